@@ -1,0 +1,21 @@
+// Keys as the program reads them: a plain character in code page 437, or a
+// zero byte followed by the PC scan code of an extended key.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tiporax::platform {
+
+// Waits for and gives the next key byte. The screen is flushed first.
+std::uint8_t ReadKeyByte();
+// True when a key byte is waiting; consumes nothing. On the terminal it looks
+// at the input only when a few milliseconds have passed since the last look.
+bool KeyWaiting();
+void DiscardKeys();
+
+// The scripted console's queue: bytes in the form ReadKeyByte gives them.
+void QueueKeyBytes(std::string_view bytes);
+std::size_t QueuedKeyCount();
+
+}  // namespace tiporax::platform

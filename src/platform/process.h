@@ -1,0 +1,32 @@
+// The ways out of the program.
+#pragma once
+
+#include <string_view>
+
+namespace tiporax::platform {
+
+// Classic DOS error numbers, used as report and exit code.
+enum DosError : int {
+  kDosOk = 0,
+  kDosFileNotFound = 2,
+  kDosPathNotFound = 3,
+  kDosAccessDenied = 5,
+  kDosDiskRead = 100,
+  kDosDiskWrite = 101,
+  kDosFileNotOpen = 103,
+};
+
+// Ends the program with the exit code. On the terminal the terminal is given
+// back first. On the scripted console it throws ProgramExit so that a test
+// can look at the screen and the code.
+[[noreturn]] void ExitProgram(int code);
+
+// The input/output error exit: one line on standard error with the error
+// number and the file, and the number as exit code.
+[[noreturn]] void ExitWithIoError(int dosError, std::string_view file);
+
+struct ProgramExit {
+  int code;
+};
+
+}  // namespace tiporax::platform

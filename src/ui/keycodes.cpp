@@ -1,0 +1,80 @@
+#include "ui/keycodes.h"
+
+#include <array>
+
+#include "platform/keyboard.h"
+
+namespace tiporax::ui {
+namespace {
+
+// Scan code -> KeyCode for the extended keys; 0 where a key has no code.
+constexpr std::array<KeyCode, 256> BuildExtendedTable() {
+  std::array<KeyCode, 256> t{};
+  for (int i = 0; i < 10; ++i) {
+    t[59 + i] = static_cast<KeyCode>(250 - i);  // F1..F10
+    t[84 + i] = static_cast<KeyCode>(240 - i);  // Shift
+    t[104 + i] = static_cast<KeyCode>(219 - i); // Alt
+    t[120 + i] = static_cast<KeyCode>(183 - i); // Alt-1 .. Alt-0
+  }
+  for (int i = 0; i < 5; ++i) t[94 + i] = static_cast<KeyCode>(230 - i);   // Ctrl-F1..F5
+  t[99] = 224;                                                             // Ctrl-F6 (225 is ß)
+  for (int i = 0; i < 4; ++i) t[100 + i] = static_cast<KeyCode>(223 - i);  // Ctrl-F7..F10
+  for (int i = 0; i < 10; ++i) t[16 + i] = static_cast<KeyCode>(209 - i);  // Alt-Q..P
+  for (int i = 0; i < 9; ++i) t[30 + i] = static_cast<KeyCode>(199 - i);   // Alt-A..L
+  for (int i = 0; i < 7; ++i) t[44 + i] = static_cast<KeyCode>(190 - i);   // Alt-Z..M
+  t[71] = 173;  // Home
+  t[73] = 172;  // PgUp
+  t[79] = 171;  // End
+  t[81] = 170;  // PgDn
+  t[115] = 169; // Ctrl-Left
+  t[116] = 168; // Ctrl-Right
+  t[117] = 167; // Ctrl-End
+  t[118] = 166; // Ctrl-PgDn
+  t[114] = 165; // Ctrl-PrtSc
+  t[82] = 163;  // Ins
+  t[83] = 162;  // Del
+  t[72] = 161;  // Up
+  t[80] = 160;  // Down
+  t[77] = 159;  // Right
+  t[75] = 158;  // Left
+  t[119] = 157; // Ctrl-Home
+  t[15] = 255;  // Shift-Tab
+  return t;
+}
+
+constexpr auto kExtended = BuildExtendedTable();
+
+}  // namespace
+
+KeyCode TranslateKey(std::uint8_t byte, bool extended) {
+  if (extended) return kExtended[byte];
+  return byte == 27 ? key::kEsc : byte;
+}
+
+KeyCode ReadKeyCode() {
+  const std::uint8_t first = platform::ReadKeyByte();
+  if (first != 0) return TranslateKey(first, false);
+  return TranslateKey(platform::ReadKeyByte(), true);
+}
+
+void WaitForKey(KeyCode code) {
+  while (ReadKeyCode() != code) {
+  }
+}
+
+bool KeyWaiting() { return platform::KeyWaiting(); }
+
+std::uint8_t UpCaseGerman(std::uint8_t ch) {
+  switch (ch) {
+    case 0x81: return 0x9A;  // ü
+    case 0x84: return 0x8E;  // ä
+    case 0x94: return 0x99;  // ö
+    default: return (ch >= 'a' && ch <= 'z') ? static_cast<std::uint8_t>(ch - 32) : ch;
+  }
+}
+
+void UpCaseString(std::string& text) {
+  for (char& c : text) c = static_cast<char>(UpCaseGerman(static_cast<std::uint8_t>(c)));
+}
+
+}  // namespace tiporax::ui

@@ -1,0 +1,56 @@
+// The toolkit's one-byte key codes: plain characters as themselves, Esc 164,
+// extended keys translated to 157..255.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tiporax::ui {
+
+using KeyCode = std::uint8_t;
+
+namespace key {
+inline constexpr KeyCode kBackspace = 8;
+inline constexpr KeyCode kTab = 9;
+inline constexpr KeyCode kEnter = 13;
+inline constexpr KeyCode kCtrlG = 7;
+inline constexpr KeyCode kCtrlT = 20;
+inline constexpr KeyCode kCtrlY = 25;
+inline constexpr KeyCode kCtrlHome = 157;
+inline constexpr KeyCode kLeft = 158;
+inline constexpr KeyCode kRight = 159;
+inline constexpr KeyCode kDown = 160;
+inline constexpr KeyCode kUp = 161;
+inline constexpr KeyCode kDel = 162;
+inline constexpr KeyCode kIns = 163;
+inline constexpr KeyCode kEsc = 164;
+inline constexpr KeyCode kCtrlPrtSc = 165;
+inline constexpr KeyCode kCtrlPgDn = 166;
+inline constexpr KeyCode kCtrlEnd = 167;
+inline constexpr KeyCode kCtrlRight = 168;
+inline constexpr KeyCode kCtrlLeft = 169;
+inline constexpr KeyCode kPgDn = 170;
+inline constexpr KeyCode kEnd = 171;
+inline constexpr KeyCode kPgUp = 172;
+inline constexpr KeyCode kHome = 173;
+inline constexpr KeyCode kShiftTab = 255;
+constexpr KeyCode F(int n) { return static_cast<KeyCode>(251 - n); }        // F1 250 .. F10 241
+constexpr KeyCode ShiftF(int n) { return static_cast<KeyCode>(241 - n); }   // 240 .. 231
+constexpr KeyCode CtrlF(int n) { return static_cast<KeyCode>(n <= 5 ? 231 - n : 230 - n); }  // 230..226, 224..220
+constexpr KeyCode AltF(int n) { return static_cast<KeyCode>(220 - n); }     // 219 .. 210
+}  // namespace key
+
+// Translates one keystroke as the keyboard gives it: the plain character, or
+// the scan code that followed a zero byte (extended = true).
+KeyCode TranslateKey(std::uint8_t byte, bool extended);
+
+// Waits for a keystroke and gives its KeyCode.
+KeyCode ReadKeyCode();
+// Reads key codes until `code` comes; everything else is swallowed.
+void WaitForKey(KeyCode code);
+bool KeyWaiting();
+
+std::uint8_t UpCaseGerman(std::uint8_t ch);
+void UpCaseString(std::string& text);
+
+}  // namespace tiporax::ui

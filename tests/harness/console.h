@@ -1,0 +1,50 @@
+// The scripted console for tests: keys go in as a script, the 80x25 cell
+// buffer comes out. Key scripts are strings of ReadKeyByte bytes built with
+// the helpers below, for example Text("Meier") + kEnter + ShiftF(7).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/screen.h"
+
+namespace tiporax::testing {
+
+// Starts the headless console with a blank screen and an empty key queue.
+void StartHeadlessConsole(bool colour = true);
+
+// Keys.
+inline const std::string kEsc = "\x1b";
+inline const std::string kEnter = "\r";
+inline const std::string kTab = "\t";
+inline const std::string kBackspace = "\b";
+std::string Extended(std::uint8_t scanCode);
+std::string F(int n);
+std::string ShiftF(int n);
+std::string CtrlF(int n);
+std::string AltF(int n);
+std::string Alt(char letterOrDigit);
+std::string Ctrl(char letter);  // Ctrl-G is 7
+extern const std::string kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
+    kShiftTab, kCtrlHome, kCtrlEnd;
+// UTF-8 text typed as its code page 437 bytes.
+std::string Text(std::string_view utf8);
+
+void QueueKeys(std::string_view script);
+std::size_t KeysLeft();
+
+// Screen.
+std::string RowText(int y);      // the 80 characters of row y, code page 437
+std::string RowUtf8(int y);      // the same in UTF-8, for messages
+std::string ScreenUtf8();        // all 25 rows, for failure messages
+// Column where the UTF-8 text starts on row y (searching from column `from`), or 0.
+int FindOnRow(int y, std::string_view utf8, int from = 1);
+// First row holding the text, or 0.
+int FindRow(std::string_view utf8);
+std::uint8_t AttrAt(int x, int y);
+std::uint8_t CharAt(int x, int y);
+inline int Foreground(std::uint8_t attr) { return attr & 0x0F; }
+inline int Background(std::uint8_t attr) { return (attr >> 4) & 0x07; }
+
+}  // namespace tiporax::testing
