@@ -1,0 +1,17 @@
+// Raster file names and counts: "\RST\" + name + "." + CountChar(a) + "_" + CountChar(b).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/game_model.h"
+
+namespace tiporax::raster {
+
+char CountChar(int count);  // 0-9, then A, B, C
+// Two-way matches (a) and three-way matches (b) of a selection.
+void CountRasterMatches(const game::MatchSelection& selection, int& a, int& b);
+std::string BuildRasterFileName(std::string_view programDirectory, std::string_view rasterName,
+                                int a, int b);
+
+}  // namespace tiporax::raster

@@ -1,0 +1,62 @@
+// The one record of the running program: settings, current customer and
+// game, tip counts, filter bookkeeping, hand-over bytes, menu flags. Every
+// screen reads and writes only the fields it is about.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/game_model.h"
+#include "ui/menu_enable.h"
+
+namespace tiporax::shell {
+
+struct ProgramSettings {
+  std::uint8_t priceTip = 0;
+  std::uint8_t priceJoker = 0;
+  std::uint8_t colourDisplay = 0;
+  std::string programDirectory;           // line 4, without a trailing backslash
+  std::array<std::int16_t, 65> extraValues{};  // lines 5 to 69, carried over unchanged
+};
+
+using ui::MenuEnableTable;
+
+struct ProgramState {
+  ProgramSettings settings;
+
+  std::string customerName;    // upper case, at most 20 significant characters
+  std::string customerNumber;  // decimal text; empty = no customer
+  std::uint8_t gameNumber = 0; // 0 = none
+  std::string gameNumberText;
+  std::string gameName;
+  std::uint8_t gameKind = game::kGameNone;
+  bool gameSaved = true;
+  std::string workFile;        // the current game's tip file; empty = none
+  std::array<std::uint8_t, 251> gameUsed{};  // entry 0 unused
+  game::TipStore tipStore;
+  int privateRowCount = 0;     // rows of the private tip entry
+  game::MatchSelection matchSelection;
+  std::uint32_t tipCount = 0;
+  std::uint32_t storedTipCount = 0;
+  std::uint8_t activeFilterCount = 0;
+  bool calculationValid = true;
+  bool filterChanged = false;
+  std::uint8_t filterMode = 0;
+  std::uint8_t dialogResult = 0;
+  std::uint8_t lastKey = 0;
+  std::int16_t commandCode = 0;
+  std::uint8_t savedKind = 0;
+  std::string rasterName;
+  MenuEnableTable menu;
+
+  game::FilterBlock filters;
+  // The dialogs' working copy of a group table, cleared with the info area.
+  std::array<std::uint8_t, game::kGroupTableBytes> groupTableWork{};
+  bool totalsDrawn = false;    // the totals box is on the screen
+};
+
+// The program's one instance.
+ProgramState& Program();
+
+}  // namespace tiporax::shell
