@@ -54,6 +54,12 @@ struct ProgramState {
   // The dialogs' working copy of a group table, cleared with the info area.
   std::array<std::uint8_t, game::kGroupTableBytes> groupTableWork{};
   bool totalsDrawn = false;    // the totals box is on the screen
+
+  // Further fields, each subsystem in its own block.
+  // -- customers --
+  // -- game --
+  // -- calc --
+  // -- shell --
 };
 
 // The program's one instance.

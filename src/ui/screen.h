@@ -26,11 +26,19 @@ struct WindowCorners {
   int width() const { return x2 - x1 + 1; }
   int height() const { return y2 - y1 + 1; }
 };
-const WindowCorners& CurrentWindow();
+// The active text window, as the screen has it.
+WindowCorners CurrentWindow();
+
+// Read once at start by DetectScreen.
+struct ScreenGeometry {
+  int columns = 80;
+  int rows = 25;
+};
+const ScreenGeometry& Geometry();
 
 struct WindowState {
-  int x1, y1, x2, y2;
-  int column, row;
+  int x1 = 1, y1 = 1, x2 = 80, y2 = 25;
+  int column = 1, row = 1;
 };
 
 // Screen set-up.
@@ -87,6 +95,9 @@ void ResetWindows();
 
 // Boxes; both return on Esc only.
 void ShowError(std::string_view text);
+// The same box without saving the screen under it: for the reports that end
+// the program, when the general stack itself is full or memory is short.
+void ShowErrorUnsaved(std::string_view text);
 void ShowNotice(int x, int y, std::string_view title, std::string_view text);
 
 // Cuts a text argument to the toolkit's 79 characters.
