@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "platform/console.h"
+#include "shell/main_loop.h"
+#include "shell/program_state.h"
+
+int main() {
+  using namespace tiporax;
+  platform::StartConsole(platform::ConsoleKind::Terminal);
+  shell::StartProgram(shell::Program());
+}

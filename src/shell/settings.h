@@ -1,0 +1,16 @@
+// The settings file "Wettkron.ini": 69 lines, one value each.
+#pragma once
+
+#include <string_view>
+
+#include "shell/program_state.h"
+
+namespace tiporax::shell {
+
+// Reads the settings from the file; every value the file does not give is 0
+// (the directory empty). Never fails.
+ProgramSettings ReadSettings(std::string_view path = "Wettkron.ini");
+// The same rules over text already read (for tests and the settings dialog).
+ProgramSettings ParseSettings(std::string_view content);
+
+}  // namespace tiporax::shell

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tiporax::shell {
+
+// The program settings dialog; rewrites "Wettkron.ini".
+void RunSettingsDialog(ProgramState& state);
+
+}  // namespace tiporax::shell

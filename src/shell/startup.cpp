@@ -1,0 +1,82 @@
+// Start-up and shutdown of the main program.
+#include <string>
+
+#include "help/help.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/bookkeeping.h"
+#include "shell/commands.h"
+#include "shell/main_loop.h"
+#include "shell/menu_state.h"
+#include "shell/settings.h"
+#include "ui/dialogs.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+#include "ui/status_line.h"
+
+namespace tiporax::shell {
+namespace {
+
+using namespace tiporax::literals;
+
+void StartToolkit() {
+  ui::InitScreen();
+  help::InitHelp();
+  ui::MarkMenuTitlesUnavailable();
+  ui::DetectScreen();
+  ui::ResetWindows();
+  ui::ResetMenuWindows();
+  ui::InitCursor();
+  // The printer device is opened when something is first printed.
+}
+
+}  // namespace
+
+void StartProgram(ProgramState& state) {
+  StartToolkit();
+  state.settings = ReadSettings("Wettkron.ini");
+  ui::Colours().colourMode = state.settings.colourDisplay;
+  state.gameSaved = true;
+  state.customerNumber.clear();
+  state.customerName.clear();
+  state.gameNumber = 0;
+  state.gameName.clear();
+  // A missing directory leaves the current one; paths then start at its root.
+  platform::ChangeDirectory(state.settings.programDirectory);
+  state.workFile.clear();
+  state.filters = game::FilterBlock{};
+  state.calculationValid = true;
+  state.activeFilterCount = 0;
+  state.storedTipCount = 0;
+  for (int n = 1; n <= 250; ++n) state.gameUsed[n] = 0;
+
+  ui::SetBackColour(state.settings.colourDisplay != 0 ? 7 : 0);
+  ui::ClearWindow();
+  ui::ShowBanner();
+  ui::SetBackColour(5);
+  ui::ClearWindow();
+  ClearInfoArea(state);
+  SetMenuState(state, 1);
+  ui::DrawBaseLines(state.menu);
+  state.tipStore = game::TipStore{};
+  RunMainLoop(state);
+}
+
+void EndProgram(ProgramState& state) {
+  ui::SaveScreen();
+  AskSaveGame(state);
+  if (ui::AskYesNo("Programm beenden ?"_cp, "J", "Ja", "N", "Nein") != 1) {
+    state.commandCode = 0;
+    ui::RestoreScreen();
+    return;
+  }
+  // A computed game's tip file lives only while the game is current.
+  if (!state.workFile.empty() && state.gameKind != game::kGamePrivate &&
+      platform::FileOpens(state.workFile))
+    platform::DeleteFile(state.workFile);
+  platform::ExitProgram(0);
+}
+
+}  // namespace tiporax::shell
