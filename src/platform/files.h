@@ -1,5 +1,7 @@
 // File and directory operations on program paths (see dospath.h). Every
-// operation gives a DosError number (process.h): 0 on success.
+// operation gives a DosError number (process.h): 0 on success. A path on a
+// drive that is not mapped gives 3 (path not found); a missing file gives 2,
+// a missing directory on the way to it 3.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,7 @@ namespace tiporax::platform {
 // Whole files.
 int ReadFileBytes(std::string_view path, std::string& bytes);
 int WriteFileBytes(std::string_view path, std::string_view bytes);  // create or truncate
-int AppendFileBytes(std::string_view path, std::string_view bytes);
+int AppendFileBytes(std::string_view path, std::string_view bytes);  // made when missing
 // Text files: lines without their CR LF (a lone LF also ends a line).
 int ReadTextLines(std::string_view path, std::vector<std::string>& lines);
 int WriteTextLines(std::string_view path, const std::vector<std::string>& lines);  // CR LF
@@ -30,11 +32,16 @@ int RenameFile(std::string_view from, std::string_view to);  // fails if `to` ex
 int ReplaceFile(std::string_view from, std::string_view to);
 int MakeDirectory(std::string_view path);
 int ChangeDirectory(std::string_view path);
-std::string CurrentDirectory();  // program spelling, for example "C:\TIPORAX"
+// The program spelling of the current directory, for example "C:\TIPORAX",
+// or the host path ("/srv/tiporax") outside every drive (ToProgramPath).
+std::string CurrentDirectory();
 std::string ExpandPath(std::string_view name);  // full program path of a name
 
 // Wildcard search ("*.4_4", "*.*", "?"), names as they exist, any case
-// matched; directories included only when asked.
+// matched (dosname.h); directories included only when asked, "." and ".."
+// never. The pattern's last component is the wildcard, the rest names the
+// directory. Sorted by name without regard to case; empty when the directory
+// does not exist.
 struct FoundFile {
   std::string name;
   std::int64_t size = 0;
@@ -42,20 +49,25 @@ struct FoundFile {
 };
 std::vector<FoundFile> FindFiles(std::string_view pattern, bool withDirectories = false);
 
-// Free bytes on the drive of a path, -1 when it does not exist.
+// Free bytes on the drive of a path ("C:", "C:\TIPORAX"): those of the file
+// system that holds the path's nearest existing directory; -1 when the drive
+// is not mapped or its directory does not exist.
 std::int64_t FreeSpace(std::string_view path);
 
 // A binary file kept open for block reads and writes with seek.
 struct BinaryFile {
   std::FILE* handle = nullptr;
   std::string path;  // program path, for error reports
+  char lastAccess = 0;  // 'r' or 'w': stdio needs a flush or seek between the two
 };
-enum class OpenMode { Read, ReadWrite, Create /* truncate or make */ };
+enum class OpenMode { Read, ReadWrite, Create /* truncate or make, then read and write */ };
+// An open file is closed first. Operations on a closed file give 103.
 int OpenBinary(BinaryFile& file, std::string_view path, OpenMode mode);
+// A short read at the end of the file is no error: `got` says how much came.
 int ReadBlock(BinaryFile& file, void* data, std::size_t bytes, std::size_t& got);
 int WriteBlock(BinaryFile& file, const void* data, std::size_t bytes);
 int SeekTo(BinaryFile& file, std::int64_t offset);
 int SizeOf(BinaryFile& file, std::int64_t& size);
-int CloseBinary(BinaryFile& file);
+int CloseBinary(BinaryFile& file);  // 101 when buffered data could not be written
 
 }  // namespace tiporax::platform
