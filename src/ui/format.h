@@ -14,8 +14,9 @@ enum ParseErrorCode : std::uint8_t {
   kParseNotNumber = 21,
 };
 
+// The result of the last conversion, shared by all of them.
 std::uint8_t& ParseError();
-std::uint8_t TakeParseError();
+std::uint8_t TakeParseError();  // gives it and sets it back to 0
 
 bool InRange(int low, int high, int value);
 bool RealInRange(double low, double high, double value);
@@ -26,7 +27,10 @@ std::string FormatDate(int day, int month, int year);
 std::string FormatTime(int hours, int minutes, int seconds, int hundredths, bool withSeconds,
                        bool withHundredths);
 std::string RealToText(double value, int width, int decimals);
+// Digit grouping of counts and amounts: 1.234 and 1,234.567; a text that is
+// not all digits gives "0", ten or more digits stay as they are.
 std::string FormatGrouped(std::string_view digits);
+// The same for a number; a negative one keeps its sign in front.
 std::string FormatGrouped(long long value);
 
 }  // namespace tiporax::ui

@@ -1,0 +1,304 @@
+#include <string>
+
+#include "ui/editfield.h"
+#include "ui_fixture.h"
+
+namespace tiporax::testing {
+namespace {
+
+using namespace tiporax::literals;
+
+struct Field {
+  int column = 10, row = 5, maxLength = 20, kind = ui::kFieldText;
+  bool cursorAtStart = false, reverse = false, stayWhenFull = true;
+  std::string label, initial, hint;
+};
+
+struct Outcome {
+  bool returned = false;  // false: still editing when the keys ran out
+  std::string result;
+  int exitKey = -1;
+};
+
+Outcome Edit(const Field& f, const std::string& keys) {
+  QueueKeys(keys);
+  Outcome out;
+  ui::KeyCode exitKey = 0;
+  try {
+    ui::EditField(out.result, f.column, f.row, f.maxLength, f.kind, f.cursorAtStart, f.reverse,
+                  f.stayWhenFull, f.label, f.initial, f.hint, exitKey);
+    out.returned = true;
+    out.exitKey = exitKey;
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.code, -1);
+  }
+  return out;
+}
+
+TEST_F(ToolkitTest, TheFieldStartsOneColumnAfterItsLabel) {
+  Field f;
+  f.label = "Name:";
+  Outcome o = Edit(f, "ab" + kEnter);
+  EXPECT_EQ(FindOnRow(5, "Name: ab"), 10);
+  EXPECT_EQ(FindOnRow(5, "ab"), 16);
+  EXPECT_EQ(o.result, "ab");
+
+  StartToolkit();
+  f.label = "";
+  Edit(f, "ab" + kEnter);
+  EXPECT_EQ(FindOnRow(5, "ab"), 11);
+}
+
+TEST_F(ToolkitTest, AFieldThatMayNotStayFullEndsWithItsLastCharacter) {
+  Field f;
+  f.maxLength = 2;
+  f.stayWhenFull = false;
+  Outcome o = Edit(f, "abc");
+  EXPECT_TRUE(o.returned);
+  EXPECT_EQ(o.result, "ab");
+  EXPECT_EQ(o.exitKey, 13);
+  EXPECT_EQ(KeysLeft(), 1u);
+
+  // Typing over a full field does not end it.
+  StartToolkit();
+  f.initial = "ab";
+  f.cursorAtStart = true;
+  o = Edit(f, "x");
+  EXPECT_FALSE(o.returned);
+  o = Edit(f, "x" + kEnter);
+  EXPECT_EQ(o.result, "xb");
+}
+
+TEST_F(ToolkitTest, AFullFieldIgnoresFurtherCharacters) {
+  Field f;
+  f.maxLength = 3;
+  Outcome o = Edit(f, "abcde" + kEnter);
+  EXPECT_EQ(o.result, "abc");
+  EXPECT_EQ(platform::BellCount(), 0);
+}
+
+struct EditingCase {
+  std::string initial;
+  bool cursorAtStart;
+  std::string keys;
+  std::string result;
+  int bells;
+};
+
+TEST_F(ToolkitTest, EditingKeysTable) {
+  const EditingCase cases[] = {
+      {"abc", true, kLeft, "abc", 1},
+      {"abc", false, kRight, "abc", 1},
+      {"abc", true, kRight + kRight + kRight + kRight, "abc", 1},
+      {"abc", false, kHome + "x", "xbc", 0},
+      {"abc", true, kEnd + "x", "abcx", 0},
+      {"abc", true, kRight + kIns + "x", "axbc", 0},
+      {"abc", true, kRight + "xyz", "axyz", 0},  // overwrite, then append
+      {"abcd", true, kRight + kRight + Ctrl('t'), "ab", 0},
+      {"abcd", false, Ctrl('y') + "x", "x", 0},
+      {"abc", false, kBackspace + kBackspace, "a", 0},
+      {"abc", true, kBackspace, "abc", 0},
+      {"abc", false, kLeft + kBackspace, "ac", 0},
+      {"abc", false, Text("ß"), "abc" + Text("ß"), 0},
+      {"", false, Extended(1) + "a", std::string("\0a", 2), 0},  // an unknown key types its 0
+  };
+  for (const EditingCase& c : cases) {
+    StartToolkit();
+    Field f;
+    f.initial = c.initial;
+    f.cursorAtStart = c.cursorAtStart;
+    const Outcome o = Edit(f, c.keys + kEnter);
+    EXPECT_EQ(o.result, c.result) << c.initial << " -> " << c.result;
+    EXPECT_EQ(o.exitKey, 13);
+    EXPECT_EQ(platform::BellCount(), c.bells) << c.initial << " -> " << c.result;
+  }
+}
+
+TEST_F(ToolkitTest, InsertIntoAFullFieldDoesNothing) {
+  Field f;
+  f.maxLength = 3;
+  f.initial = "abc";
+  f.cursorAtStart = true;
+  EXPECT_EQ(Edit(f, kIns + kEnter).result, "abc");
+}
+
+struct CheckCase {
+  int kind;
+  const char* typed;
+  bool accepted;
+  const char* result;  // the text the field hands back when accepted
+};
+
+TEST_F(ToolkitTest, FieldKindsCheckAndRewriteTheirContent) {
+  const CheckCase cases[] = {
+      {ui::kFieldDate, "31.02.1992", true, "31.02.1992"},
+      {ui::kFieldDate, "01-02/1992", true, "01.02.1992"},
+      {ui::kFieldDate, " 1.02.1992", true, "01.02.1992"},
+      {ui::kFieldDate, "1.2.1992", false, ""},
+      {ui::kFieldDate, "01.02.92", false, ""},
+      {ui::kFieldDate, "32.01.1992", false, ""},
+      {ui::kFieldDate, "01.13.2000", false, ""},
+      {ui::kFieldDate, "", false, ""},
+      {ui::kFieldTime, "23:59:59", true, "23:59:59"},
+      {ui::kFieldTime, "07.05.03", true, "07:05:03"},
+      {ui::kFieldTime, "00:00:01", true, "00:00:01"},
+      {ui::kFieldTime, "00:00:00", false, ""},
+      {ui::kFieldTime, "24:00:00", false, ""},
+      {ui::kFieldTime, "7:05:03", false, ""},
+      {ui::kFieldTime, "12:30", false, ""},
+      {ui::kFieldWholeNumber, "1e3", true, "1e3"},
+      {ui::kFieldWholeNumber, " 12 ", true, " 12 "},
+      {ui::kFieldWholeNumber, "-32768", true, "-32768"},
+      {ui::kFieldWholeNumber, "12,5", false, ""},
+      {ui::kFieldWholeNumber, "32768", false, ""},
+      {ui::kFieldWholeNumber, "", false, ""},
+      {ui::kFieldNumber, "12,5", true, "12,5"},
+      {ui::kFieldNumber, "-1.5e-3", true, "-1.5e-3"},
+      {ui::kFieldNumber, "abc", false, ""},
+      {ui::kFieldNumber, "inf", false, ""},
+      {ui::kFieldNumber, "", false, ""},
+      {ui::kFieldYesNo, "j", true, "J"},
+      {ui::kFieldYesNo, "N", true, "N"},
+      {ui::kFieldYesNo, "x", false, ""},
+      {ui::kFieldYesNo, "", false, ""},
+      {ui::kFieldText, "", true, ""},
+      {9, "", true, ""},  // an unknown kind is text
+  };
+  for (const CheckCase& c : cases) {
+    StartToolkit();
+    Field f;
+    f.kind = c.kind;
+    const Outcome o = Edit(f, std::string(c.typed) + kEnter);
+    EXPECT_EQ(o.returned, c.accepted) << "kind " << c.kind << " '" << c.typed << "'";
+    EXPECT_EQ(platform::BellCount(), c.accepted ? 0 : 1) << "kind " << c.kind << " '" << c.typed << "'";
+    if (c.accepted) {
+      EXPECT_EQ(o.result, c.result) << "kind " << c.kind << " '" << c.typed << "'";
+      if (*c.result != 0) {
+        EXPECT_EQ(FindOnRow(5, c.result), 11) << "kind " << c.kind;
+      }
+    }
+  }
+}
+
+TEST_F(ToolkitTest, ARefusedFieldKeepsItsTextForCorrection) {
+  Field f;
+  f.kind = ui::kFieldDate;
+  const Outcome o = Edit(f, "01.02.92" + kEnter + kBackspace + kBackspace + "1992" + kTab);
+  EXPECT_TRUE(o.returned);
+  EXPECT_EQ(o.result, "01.02.1992");
+  EXPECT_EQ(o.exitKey, 9);
+}
+
+TEST_F(ToolkitTest, FieldKindsForceTheirLength) {
+  const struct {
+    int kind, length;
+  } cases[] = {{ui::kFieldDate, 10}, {ui::kFieldTime, 8}, {ui::kFieldYesNo, 1}};
+  for (const auto& c : cases) {
+    StartToolkit();
+    Field f;
+    f.kind = c.kind;
+    f.maxLength = 40;
+    f.stayWhenFull = false;
+    // Filling the forced length ends the field by itself; yes/no with "j" is valid.
+    const std::string typed = c.kind == ui::kFieldYesNo ? "jx" : c.kind == ui::kFieldDate ? "01.01.2000x" : "01:01:01x";
+    const Outcome o = Edit(f, typed);
+    EXPECT_TRUE(o.returned) << c.kind;
+    EXPECT_EQ(static_cast<int>(o.result.size()), c.length) << c.kind;
+    EXPECT_EQ(KeysLeft(), 1u) << c.kind;
+  }
+}
+
+TEST_F(ToolkitTest, EscAndDelEndTheFieldWithTheirCodes) {
+  Field f;
+  f.initial = "abc";
+  Outcome o = Edit(f, "d" + kEsc);
+  EXPECT_EQ(o.result, "abcd");
+  EXPECT_EQ(o.exitKey, 164);
+
+  f.cursorAtStart = true;
+  o = Edit(f, kDel);
+  EXPECT_EQ(o.result, "abc");
+  EXPECT_EQ(o.exitKey, 162);
+
+  // An empty number cannot be left, not even with Esc.
+  f.kind = ui::kFieldNumber;
+  f.initial = "";
+  o = Edit(f, kEsc);
+  EXPECT_FALSE(o.returned);
+  EXPECT_EQ(platform::BellCount(), 1);
+}
+
+TEST_F(ToolkitTest, ExitKeysAndTypedKeys) {
+  const struct {
+    std::string key;
+    bool exits;
+  } cases[] = {
+      {kTab, true},     {kShiftTab, true},  {kUp, true},       {kDown, true},
+      {kPgUp, true},    {kPgDn, true},      {kCtrlHome, true}, {kCtrlEnd, true},
+      {F(1), true},     {CtrlF(6), true},   {ShiftF(10), true}, {AltF(10), true},
+      {Alt('x'), true}, {Alt('0'), true},   {Extended(114), true},
+      {std::string(1, '\xC4'), true},  // a box character typed directly reads as Alt-letter
+      {"a", false},     {std::string(1, '\xE1'), false}, {std::string(1, '\xFB'), false},
+  };
+  for (const auto& c : cases) {
+    StartToolkit();
+    Field f;
+    const Outcome o = Edit(f, c.key);
+    EXPECT_EQ(o.returned, c.exits) << static_cast<int>(static_cast<unsigned char>(c.key.back()));
+    if (c.exits) {
+      QueueKeys(c.key);
+      EXPECT_EQ(o.exitKey, ui::ReadKeyCode());
+    }
+  }
+}
+
+TEST_F(ToolkitTest, TheHintShowsOnRow25WhileTheFieldIsEdited) {
+  ui::WriteAt(1, 25, "Statuszeile");
+  Field f;
+  f.hint = "Bitte Namen eingeben";  // 20 characters: column 1 + 39 - 10
+  Edit(f, "");
+  EXPECT_EQ(FindOnRow(25, "Bitte Namen eingeben"), 30);
+  EXPECT_EQ(FindOnRow(25, "Statuszeile"), 0);
+  EXPECT_EQ(ColourAt(30, 25), (Colour{14, 0}));
+
+  StartToolkit();
+  ui::WriteAt(1, 25, "Statuszeile");
+  const Outcome o = Edit(f, "x" + kEnter);
+  EXPECT_TRUE(o.returned);
+  EXPECT_EQ(RowText(25), std::string(80, ' '));
+}
+
+TEST_F(ToolkitTest, AReverseFieldShowsASolidBarUntilItEnds) {
+  ui::SetWindowColours(15, 1, false);
+  Field f;
+  f.maxLength = 5;
+  f.reverse = true;
+  f.initial = "ab";
+  Edit(f, "");
+  EXPECT_EQ(ColourAt(11, 5), (Colour{1, 7}));  // 15 as a background shows as 7
+  EXPECT_EQ(ColourAt(15, 5), (Colour{1, 7}));
+  EXPECT_EQ(ColourAt(16, 5), (Colour{15, 0}));  // beyond the field: untouched
+
+  StartToolkit();
+  ui::SetWindowColours(15, 1, false);
+  const Outcome o = Edit(f, "c" + kEnter);
+  EXPECT_EQ(o.result, "abc");
+  EXPECT_EQ(FindOnRow(5, "abc  "), 11);
+  EXPECT_EQ(ColourAt(11, 5), (Colour{15, 1}));
+  EXPECT_EQ(ColourAt(15, 5), (Colour{15, 1}));
+  EXPECT_EQ(platform::TextAttribute(), 0x1F);
+}
+
+TEST_F(ToolkitTest, TheCursorStandsAtTheEditOffset) {
+  Field f;
+  f.label = "Ort:";
+  f.initial = "Bonn";
+  Edit(f, kLeft);
+  EXPECT_EQ(ui::WhereX(), 15 + 3);
+  f.cursorAtStart = true;
+  Edit(f, "");
+  EXPECT_EQ(ui::WhereX(), 15);
+}
+
+}  // namespace
+}  // namespace tiporax::testing

@@ -1,0 +1,92 @@
+#include <string>
+#include <vector>
+
+#include "ui/keycodes.h"
+#include "ui_fixture.h"
+
+namespace tiporax::testing {
+namespace {
+
+struct KeyCase {
+  std::string keys;
+  int code;
+};
+
+std::vector<KeyCase> TranslationTable() {
+  std::vector<KeyCase> t;
+  for (int n = 1; n <= 10; ++n) {
+    t.push_back({F(n), 251 - n});
+    t.push_back({ShiftF(n), 241 - n});
+    t.push_back({AltF(n), 220 - n});
+  }
+  const int ctrlF[] = {230, 229, 228, 227, 226, 224, 223, 222, 221, 220};
+  for (int n = 1; n <= 10; ++n) t.push_back({CtrlF(n), ctrlF[n - 1]});
+  const struct {
+    const char* letters;
+    int first;
+  } rows[] = {{"QWERTYUIOP", 209}, {"ASDFGHJKL", 199}, {"ZXCVBNM", 190}};
+  for (const auto& row : rows)
+    for (int i = 0; row.letters[i] != 0; ++i) t.push_back({Alt(row.letters[i]), row.first - i});
+  const char digits[] = "1234567890";
+  for (int i = 0; i < 10; ++i) t.push_back({Alt(digits[i]), 183 - i});
+  const std::vector<KeyCase> named = {
+      {kHome, 173},        {kPgUp, 172},       {kEnd, 171},        {kPgDn, 170},
+      {Extended(115), 169}, {Extended(116), 168}, {kCtrlEnd, 167}, {Extended(118), 166},
+      {Extended(114), 165}, {kIns, 163},        {kDel, 162},        {kUp, 161},
+      {kDown, 160},        {kRight, 159},      {kLeft, 158},       {kCtrlHome, 157},
+      {kShiftTab, 255},    {kEsc, 164},        {kEnter, 13},       {kBackspace, 8},
+      {kTab, 9},           {Extended(1), 0},   {Extended(132), 0}, {Extended(0), 0},
+  };
+  t.insert(t.end(), named.begin(), named.end());
+  return t;
+}
+
+TEST_F(ToolkitTest, ReadKeyCodeTranslatesEveryKeyOfTheTable) {
+  for (const KeyCase& c : TranslationTable()) {
+    QueueKeys(c.keys);
+    EXPECT_EQ(ui::ReadKeyCode(), c.code) << "scan " << static_cast<int>(c.keys.back());
+    EXPECT_EQ(KeysLeft(), 0u);
+  }
+}
+
+TEST_F(ToolkitTest, PlainCharactersReadAsThemselvesExceptEsc) {
+  for (int b = 1; b < 256; ++b) {
+    QueueKeys(std::string(1, static_cast<char>(b)));
+    EXPECT_EQ(ui::ReadKeyCode(), b == 27 ? 164 : b) << b;
+  }
+}
+
+TEST_F(ToolkitTest, NoExtendedKeyGivesTheCodeOfSharpS) {
+  for (int scan = 0; scan < 256; ++scan)
+    EXPECT_NE(ui::TranslateKey(static_cast<std::uint8_t>(scan), true), 225) << scan;
+}
+
+TEST_F(ToolkitTest, WaitForKeySwallowsEverythingBeforeItsKey) {
+  QueueKeys("ab" + F(1) + kEnter + "c");
+  ui::WaitForKey(ui::key::kEnter);
+  EXPECT_EQ(KeysLeft(), 1u);
+  EXPECT_EQ(ui::ReadKeyCode(), 'c');
+}
+
+TEST_F(ToolkitTest, KeyWaitingConsumesNothing) {
+  EXPECT_FALSE(ui::KeyWaiting());
+  QueueKeys("a");
+  EXPECT_TRUE(ui::KeyWaiting());
+  EXPECT_TRUE(ui::KeyWaiting());
+  EXPECT_EQ(ui::ReadKeyCode(), 'a');
+}
+
+TEST(UpCaseGerman, ChangesOnlyLowerCaseLettersAndUmlauts) {
+  using namespace tiporax::literals;
+  std::string text("abz äöü ß é AZ 1{"_cp);
+  ui::UpCaseString(text);
+  EXPECT_EQ(text, "ABZ ÄÖÜ ß é AZ 1{"_cp);
+  for (int b = 0; b < 256; ++b) {
+    const auto ch = static_cast<std::uint8_t>(b);
+    const bool changes = (b >= 'a' && b <= 'z') || b == 0x81 || b == 0x84 || b == 0x94;
+    EXPECT_EQ(ui::UpCaseGerman(ch) != ch, changes) << b;
+  }
+}
+
+}  // namespace
+}  // namespace tiporax::testing

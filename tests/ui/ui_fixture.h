@@ -1,0 +1,49 @@
+// Every toolkit test starts from a blank colour screen with the start state
+// of the toolkit, as the program has it after its start-up calls.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "harness/console.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::testing {
+
+inline void StartToolkit(bool colour = true) {
+  // Leftovers of a test that ended the program in the middle of a box.
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+  ui::RestoreScreen();
+  StartHeadlessConsole(colour);
+  ui::Colours() = ui::ColourState{};
+  ui::InitScreen();
+  ui::ResetWindows();
+  ui::DetectScreen();
+  ui::InitCursor();
+}
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartToolkit(); }
+};
+
+// Text colour and background of a cell.
+struct Colour {
+  int text, back;
+  bool operator==(const Colour&) const = default;
+};
+inline Colour ColourAt(int x, int y) {
+  const std::uint8_t a = AttrAt(x, y);
+  return {a & 0x0F, (a >> 4) & 0x07};
+}
+inline std::ostream& operator<<(std::ostream& os, const Colour& c) {
+  return os << c.text << " on " << c.back;
+}
+
+}  // namespace tiporax::testing
