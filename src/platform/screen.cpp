@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/speaker.h"
 
 namespace tiporax::platform {
 namespace {
@@ -85,25 +84,9 @@ void SetCursorVisible(bool visible) {
 }
 
 void WriteText(std::string_view text) {
-  for (unsigned char c : text) {
-    switch (c) {
-      case '\r':
-        g_screen.cursorX = 1;
-        break;
-      case '\n':
-        LineFeed();
-        break;
-      case '\b':
-        if (g_screen.cursorX > 1) --g_screen.cursorX;
-        break;
-      case '\a':
-        SoundTone(800);
-        StopTone();
-        break;
-      default:
-        PutGlyph(c);
-    }
-  }
+  // Every byte is a glyph: a control character typed into a field shows as
+  // its symbol instead of moving the cursor or ringing the bell.
+  for (unsigned char c : text) PutGlyph(c);
   Changed();
 }
 

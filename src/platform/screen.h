@@ -49,9 +49,8 @@ int CursorColumn();
 int CursorRow();
 void SetCursorVisible(bool visible);
 
-// Writing in the current attribute. CR, LF, BS and BEL act as on a console;
-// every other byte is a glyph. Wraps at the window's right edge and scrolls
-// the window up past its last row.
+// Writing in the current attribute; every byte is a glyph. Wraps at the
+// window's right edge and scrolls the window up past its last row.
 void WriteText(std::string_view cp437);
 void ClearWindow();
 void ClearToEndOfRow();

@@ -1,0 +1,34 @@
+// Runs the whole program headless: a fresh installation in a temporary
+// directory mapped as drive C: (program directory C:\TIPORAX), a key script,
+// and the screen and files to look at afterwards.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "harness/console.h"
+#include "shell/program_state.h"
+
+namespace tiporax::testing {
+
+struct Installation {
+  std::string hostRoot;       // the directory that drive C: stands for
+  std::string hostProgramDir; // hostRoot + "/TIPORAX"
+};
+
+// Makes C:\TIPORAX from the repository's data/ (Wettkron.ini pointing to
+// C:\TIPORAX), maps drive C: to a new temporary directory.
+Installation MakeInstallation();
+void RemoveInstallation(const Installation& installation);
+
+// Starts TIPORAX from its program directory with a fresh program state and
+// runs it until it ends or the keys run out. Gives the exit code, or -1 when
+// the program was still waiting for a key.
+int RunProgram(std::string_view keys, bool colour = true);
+
+// The host path of a file below the program directory ("Kunden/1.spi").
+std::string HostFile(const Installation& installation, std::string_view relative);
+std::string ReadHostFile(const std::string& hostPath);
+bool HostFileExists(const std::string& hostPath);
+
+}  // namespace tiporax::testing

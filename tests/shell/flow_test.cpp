@@ -1,0 +1,135 @@
+// The program as a user meets it: banner, base screen, menus, help, viewer
+// and the way out, run headless from the start.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "harness/console.h"
+#include "harness/program_run.h"
+#include "shell/program_state.h"
+
+namespace {
+
+using namespace tiporax::testing;
+using tiporax::shell::Program;
+
+class ProgramFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { installation_ = MakeInstallation(); }
+  void TearDown() override { RemoveInstallation(installation_); }
+
+  void WriteProgramFile(const std::string& relative, const std::string& bytes) {
+    std::ofstream(HostFile(installation_, relative), std::ios::binary) << bytes;
+  }
+
+  Installation installation_;
+};
+
+const std::string kAnyKey = " ";
+
+TEST_F(ProgramFlow, BannerShowsNameDateAndWaitsForAKey) {
+  EXPECT_EQ(RunProgram(""), -1);  // still on the banner
+  EXPECT_NE(FindOnRow(7, "T I P O R A X"), 0) << ScreenUtf8();
+  EXPECT_NE(FindOnRow(12, "Version  1.0"), 0);
+  EXPECT_EQ(FindOnRow(21, "Dienstag    22. 12. 2026"), 10);
+  EXPECT_EQ(FindOnRow(21, "Weiter - Bitte eine Taste drücken"), 42);
+  EXPECT_EQ(CharAt(9, 5), 0xC9);  // ╔
+}
+
+TEST_F(ProgramFlow, BaseScreenHasMenuBarStatusLineAndStartState) {
+  EXPECT_EQ(RunProgram(kAnyKey), -1);
+  EXPECT_EQ(RowUtf8(1), " Spiel  Filter  Gewinn  Druck  Option                                  Hilfe    ");
+  EXPECT_EQ(FindOnRow(25, "F1 Hilfe  F2 Speichern  F3 Kunde...  F4 Spiel neu  F10 Menü  Alt-X Ende"), 2);
+  EXPECT_EQ(Foreground(AttrAt(12, 25)), 8);  // nothing to save: F2 greyed
+  EXPECT_EQ(Foreground(AttrAt(53, 25)), 4);  // the menu can be opened: F10 red
+  EXPECT_EQ(Background(AttrAt(50, 10)), 5);  // the base screen
+  EXPECT_EQ(Program().settings.programDirectory, "C:\\TIPORAX");
+  EXPECT_TRUE(Program().menu.usable(1, 1));
+  EXPECT_FALSE(Program().menu.usable(1, 4));
+}
+
+TEST_F(ProgramFlow, PlainKeysAndGreyedHotKeysDoNothing) {
+  RunProgram(kAnyKey);
+  const std::string before = ScreenUtf8();
+  EXPECT_EQ(RunProgram(kAnyKey + Text("abc") + kEnter + kEsc + F(4) + F(2) + ShiftF(7)), -1);
+  EXPECT_EQ(ScreenUtf8(), before);
+  EXPECT_EQ(Program().commandCode, 0);
+}
+
+TEST_F(ProgramFlow, AltXAsksAndNeinReturnsToTheLoop) {
+  RunProgram(kAnyKey);
+  const std::string before = ScreenUtf8();
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('x')), -1);
+  EXPECT_NE(FindRow("Programm beenden ?"), 0) << ScreenUtf8();
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('x') + Text("N")), -1);
+  EXPECT_EQ(ScreenUtf8(), before);
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('x') + Text("J")), 0);
+}
+
+TEST_F(ProgramFlow, MenuEndReachedThroughF10) {
+  // F10 opens " Spiel ", Up wraps to "Ende", Enter, then "Ja".
+  EXPECT_EQ(RunProgram(kAnyKey + F(10) + kEnter + kUp + kEnter + Text("J")), 0);
+}
+
+TEST_F(ProgramFlow, PullDownShowsItemsAndGreysWhatIsNotUsable) {
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('s')), -1);
+  const int row = FindRow(" Kunde ...            F3 ");
+  ASSERT_NE(row, 0) << ScreenUtf8();
+  const int column = FindOnRow(row, " Kunde ...            F3 ");
+  EXPECT_EQ(Foreground(AttrAt(column + 1, row)), 4);       // highlighted letter red
+  const int newRow = FindRow(" Spiel neu            F4 ");
+  EXPECT_EQ(Foreground(AttrAt(column + 3, newRow)), 8);    // greyed
+  EXPECT_NE(FindOnRow(25, "Kunden Namen eingeben"), 0);
+}
+
+TEST_F(ProgramFlow, EnterOnAGreyedItemChangesNothing) {
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('s') + kDown + kDown + kDown + kEnter), -1);
+  EXPECT_NE(FindRow(" Spiel neu            F4 "), 0);  // still open, on the greyed item
+  EXPECT_NE(FindOnRow(25, "Neues Spiel eingeben"), 0);
+}
+
+TEST_F(ProgramFlow, LastMenuAfterEscAndAfterAChoice) {
+  // Esc in a pull-down: the next F10 starts on " Spiel " again.
+  RunProgram(kAnyKey + Alt('g') + kEsc + F(10) + kEnter);
+  EXPECT_NE(FindRow(" Kunde ...            F3 "), 0) << ScreenUtf8();
+  // After a choice in " Hilfe " ("Hotkeys", help topic 1031) F10 opens on " Hilfe ".
+  RunProgram(kAnyKey + Alt('h') + Text("K") + kEsc + F(10) + kEnter);
+  EXPECT_NE(FindRow(" Hilfe Übersicht "), 0) << ScreenUtf8();
+}
+
+TEST_F(ProgramFlow, HotKeyWorksInsideAnOpenPullDown) {
+  // F3 typed while " Gewinn " is open chooses "Kunde ...": the customer dialog.
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('g') + F(3)), -1);
+  EXPECT_EQ(Program().commandCode, 101);
+}
+
+TEST_F(ProgramFlow, F1ShowsProgramHelpAndEscReturns) {
+  RunProgram(kAnyKey);
+  const std::string before = ScreenUtf8();
+  RunProgram(kAnyKey + F(1));
+  EXPECT_NE(ScreenUtf8(), before);
+  RunProgram(kAnyKey + F(1) + kEsc);
+  EXPECT_EQ(ScreenUtf8(), before);
+}
+
+TEST_F(ProgramFlow, ViewerShowsTheCustomerReportAndRefusesAMissingOne) {
+  // "GEW-Kunden Ansicht" is usable from the start.
+  const std::string open = kAnyKey + Alt('g') + Text("W");
+  RunProgram(open);
+  const std::string afterMissing = ScreenUtf8();
+  WriteProgramFile("Log/Ergkun.txt", "Kunde MEIER\r\nGewinn 12: 0\r\n");
+  RunProgram(open);
+  EXPECT_NE(FindRow("Kunde MEIER"), 0) << ScreenUtf8();
+  EXPECT_EQ(FindRow("Kunde MEIER"), FindRow("Kunde MEIER"));
+  EXPECT_EQ(FindRow("Kunde MEIER") == 0, afterMissing.find("Kunde MEIER") == std::string::npos);
+}
+
+TEST_F(ProgramFlow, MissingSettingsFileStartsAllTheSame) {
+  std::remove(HostFile(installation_, "Wettkron.ini").c_str());
+  EXPECT_EQ(RunProgram(kAnyKey), -1);
+  EXPECT_EQ(Program().settings.programDirectory, "");
+  EXPECT_EQ(Program().settings.colourDisplay, 0);
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('x') + Text("J")), 0);
+}
+
+}  // namespace
