@@ -1,0 +1,50 @@
+// The help file format: topic blocks of a header "#" + key, the four window
+// corners, a title line, at most 250 body lines and "#end". Lines outside
+// blocks are comments.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tiporax::help {
+
+inline constexpr int kMaxBodyLines = 250;
+inline constexpr std::size_t kMaxHelpLine = 79;  // title and body lines are cut to this
+
+// The frame corners of a help window, in screen columns and rows.
+struct HelpWindow {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int interiorWidth() const { return x2 - x1 - 1; }
+  int pageHeight() const { return y2 - y1 - 1; }
+  bool operator==(const HelpWindow&) const = default;
+};
+
+struct HelpTopic {
+  HelpWindow window;
+  std::string title;
+  std::array<std::string, kMaxBodyLines> lines;  // line 1 at index 0
+  int lineCount = 0;
+};
+
+// The frame and its shadow (two columns right, one row down) must lie on the
+// 80x25 screen above the key line, with at least one interior cell.
+bool WindowFitsScreen(const HelpWindow& window);
+
+// The title as the window shows it: only when it fits between the corners.
+bool TitleFits(const HelpTopic& topic);
+
+enum class LookupOutcome { Found, NotFound };
+
+struct TopicLookup {
+  LookupOutcome outcome = LookupOutcome::NotFound;
+  // Headers of the key whose corners were no whole numbers or do not fit the
+  // screen; each is reported, and the search went on after it.
+  int badWindowHeaders = 0;
+};
+
+// Finds the first complete block of `key` (compared exactly) in the text of
+// a help file.
+TopicLookup FindTopic(std::string_view fileText, std::string_view key, HelpTopic& topic);
+
+}  // namespace tiporax::help

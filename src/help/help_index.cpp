@@ -1,0 +1,91 @@
+#include <array>
+#include <string_view>
+
+#include "help/help.h"
+#include "help/window_rows.h"
+#include "platform/cp437.h"
+#include "platform/keyboard.h"
+#include "ui/screen.h"
+
+namespace tiporax::help {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr std::array<std::string_view, 8> kEntries = {
+    "  Programm  ", "   Kunden   ", "  Systeme   ", "   Raster   ",
+    "   Filter   ", "   Gewinn   ", "   Drucken  ", "   Hilfe    ",
+};
+constexpr int kFirstRow = 3;   // interior rows 3 to 10
+constexpr int kColumn = 8;
+
+// The index reads raw key bytes: an extended key counts as its scan code.
+constexpr int kEnter = 13, kEscape = 27, kHome = 71, kUp = 72, kEnd = 79, kDown = 80;
+
+void DrawEntry(int index, bool selected) {
+  if (selected) {
+    ui::SetTextColour(4);
+    ui::SetBackColour(0);
+  } else {
+    ui::SetTextColour(0);
+    ui::SetBackColour(3);
+  }
+  ui::WriteAt(kColumn, kFirstRow + index, kEntries[static_cast<std::size_t>(index)]);
+}
+
+int ReadIndexKey() {
+  const std::uint8_t first = platform::ReadKeyByte();
+  return first != 0 ? first : platform::ReadKeyByte();
+}
+
+std::string WithoutBlanks(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+void ChooseHelpTopic(std::string& key, bool escGivesEsc) {
+  const bool cursorWasVisible = ui::CursorVisible();
+  ui::HideCursor();
+  ClearShadow(27, 6, 57, 18);
+  const bool mono = ui::Colours().colourMode == 0;
+  ui::DefineWindow(25, 25, 5, 55, 17, 1, mono ? 0 : 12, mono ? 7 : 3, " Hilfe-Übersicht "_cp, "");
+
+  const int last = static_cast<int>(kEntries.size()) - 1;
+  int selected = 0;
+  for (int i = 0; i <= last; ++i) DrawEntry(i, i == selected);
+
+  for (;;) {
+    const int k = ReadIndexKey();
+    int next = selected;
+    if (k == kUp) {
+      next = selected == 0 ? last : selected - 1;
+    } else if (k == kDown) {
+      next = selected == last ? 0 : selected + 1;
+    } else if (k == kHome) {
+      next = 0;
+    } else if (k == kEnd) {
+      next = last;
+    } else if (k == kEnter) {
+      key = WithoutBlanks(kEntries[static_cast<std::size_t>(selected)]);
+      break;
+    } else if (k == kEscape) {
+      if (escGivesEsc) key = "ESC";
+      break;
+    }
+    if (next != selected) {
+      DrawEntry(selected, false);
+      selected = next;
+      DrawEntry(selected, true);
+    }
+  }
+  ui::SetTextColour(0);
+  ui::SetBackColour(3);
+  ui::LeaveWindow(25);
+  if (cursorWasVisible) ui::ShowCursor();
+}
+
+}  // namespace tiporax::help

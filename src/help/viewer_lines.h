@@ -1,0 +1,24 @@
+// The lines of a file to be listed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tiporax::help {
+
+inline constexpr int kMaxListedLines = 3000;
+inline constexpr std::size_t kMaxListedLineLength = 79;
+
+struct ListedText {
+  std::vector<std::string> lines;  // each cut to 79 characters
+  bool moreLines = false;          // the file goes on after line 3000
+};
+
+// Reads at most 3000 lines (CR LF or LF ended; a last line without an end
+// counts too). The file is read in blocks and only as far as needed, so a
+// huge file costs no more than its first 3000 lines. A read error ends the
+// text where it happened.
+ListedText ReadListedText(std::string_view path);
+
+}  // namespace tiporax::help

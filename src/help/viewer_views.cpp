@@ -1,0 +1,146 @@
+#include "help/viewer_views.h"
+
+#include "help/help.h"
+#include "help/help_context.h"
+#include "help/help_file.h"
+#include "help/window_rows.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "ui/keycodes.h"
+#include "ui/screen.h"
+
+namespace tiporax::help {
+namespace {
+
+// The short view reads raw key bytes: an extended key counts as its scan code.
+constexpr int kF1Scan = 59, kEscape = 27;
+
+std::string_view Line(const std::vector<std::string>& lines, int n) {
+  return n >= 1 && n <= static_cast<int>(lines.size()) ? std::string_view(lines[n - 1])
+                                                        : std::string_view();
+}
+
+void ViewColours() {
+  ui::SetBackColour(3);
+  ui::SetTextColour(0);
+}
+
+void Redraw(const std::vector<std::string>& lines, int first) {
+  ViewColours();
+  ui::ClearWindow();
+  for (int row = 1; row <= kViewRows; ++row) WriteWindowRow(row, Line(lines, first + row - 1));
+}
+
+void HelpOnFile(const std::string& topic) { ShowHelp(ViewerHelpTopic(topic)); }
+
+}  // namespace
+
+std::string ViewerHelpTopic(std::string_view name) {
+  const HelpFile file = OpenHelpFile();
+  HelpTopic topic;
+  const std::string key(ui::Cut79(name));
+  if (!file.open || FindTopic(file.text, key, topic).outcome == LookupOutcome::Found) return key;
+  const std::size_t slash = key.find_last_of("\\/:");
+  if (slash == std::string::npos) return key;
+  const std::string last = key.substr(slash + 1);
+  return FindTopic(file.text, last, topic).outcome == LookupOutcome::Found ? last : key;
+}
+
+void ShortView(const std::vector<std::string>& lines, const std::string& topic) {
+  for (int row = 1; row <= static_cast<int>(lines.size()); ++row)
+    WriteWindowRow(row, Line(lines, row));
+  ui::HideCursor();
+  for (;;) {
+    int k = platform::ReadKeyByte();
+    if (k == 0) k = platform::ReadKeyByte();
+    if (k == kEscape) break;
+    if (k == kF1Scan) HelpOnFile(topic);
+  }
+  ui::ShowCursor();
+}
+
+void ScrollingView(const std::vector<std::string>& lines, const std::string& topic) {
+  namespace key = ui::key;
+  const int count = static_cast<int>(lines.size());
+  int first = 1, last = kViewRows;
+  Redraw(lines, first);
+  ui::HideCursor();
+  for (;;) {
+    const ui::KeyCode k = ui::UpCaseGerman(ui::ReadKeyCode());
+    if (k == key::kEsc) break;
+    switch (k) {
+      case key::kDown:
+        if (last < count) {
+          ++first;
+          ++last;
+          ui::GotoXY(1, 1);
+          platform::DeleteRow();
+          WriteWindowRow(kViewRows, Line(lines, last));
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::kUp:
+        if (first > 1) {
+          --first;
+          --last;
+          ui::GotoXY(1, 1);
+          platform::InsertRow();
+          WriteWindowRow(1, Line(lines, first));
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::kPgDn:
+        if (last + kViewRows <= count) {
+          first += kViewRows;
+          last += kViewRows;
+          Redraw(lines, first);
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::kPgUp:
+        if (first - kViewRows >= 1) {
+          first -= kViewRows;
+          last -= kViewRows;
+          Redraw(lines, first);
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::kEnd:
+        if (last < count) {
+          first = count - kViewRows + 1;
+          last = count;
+          Redraw(lines, first);
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::kHome:
+        if (first > 1) {
+          first = 1;
+          last = kViewRows;
+          Redraw(lines, first);
+        } else {
+          ui::BeepTimes(1);
+        }
+        break;
+      case key::F(1):
+        ViewColours();
+        ui::ShowCursor();
+        HelpOnFile(topic);
+        ui::HideCursor();
+        // The help puts the window's own colours back; scrolled rows are
+        // drawn in the viewer's.
+        ViewColours();
+        break;
+      default:
+        break;
+    }
+  }
+  ui::ShowCursor();
+}
+
+}  // namespace tiporax::help

@@ -1,0 +1,121 @@
+// Each help test runs on a fresh scripted colour screen, with drive C: a new
+// temporary directory whose "C:\TIPORAX" is the current directory, and the
+// help started as the program starts it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "harness/console.h"
+#include "help/help.h"
+#include "platform/cp437.h"
+#include "platform/dospath.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::testing {
+
+inline void StartHelpToolkit(bool colour = true) {
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+  ui::RestoreScreen();
+  StartHeadlessConsole(colour);
+  ui::Colours() = ui::ColourState{};
+  if (!colour) ui::Colours().colourMode = 0;
+  ui::InitScreen();
+  ui::ResetWindows();
+  ui::DetectScreen();
+  ui::InitCursor();
+}
+
+class HelpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedDirectory_ = platform::CurrentHostDirectory();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tiporax-help-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directories(root_ + "/TIPORAX/Log");
+    platform::MapDrive('C', root_);
+    ASSERT_EQ(platform::ChangeDirectory("C:\\TIPORAX"), 0);
+    StartHelpToolkit();
+    help::InitHelp();
+  }
+
+  void TearDown() override {
+    platform::ResetDriveMap();
+    platform::SetCurrentHostDirectory(savedDirectory_);
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  // Writes a file below C:\TIPORAX: UTF-8 lines with LF become code page 437
+  // with CR LF, as the program's text files are.
+  void WriteTextFile(const std::string& relative, std::string_view utf8Lines) const {
+    std::string bytes;
+    for (char c : cp437::FromUtf8(utf8Lines)) {
+      if (c == '\n') bytes += '\r';
+      bytes += c;
+    }
+    WriteRawFile(relative, bytes);
+  }
+  void WriteRawFile(const std::string& relative, const std::string& bytes) const {
+    std::ofstream(root_ + "/TIPORAX/" + relative, std::ios::binary) << bytes;
+  }
+  void WriteHelpFile(std::string_view utf8Lines) const { WriteTextFile("TIPORAX.hlp", utf8Lines); }
+
+  std::string root_;
+
+ private:
+  std::string savedDirectory_;
+};
+
+// Runs a modal screen until the key script runs out, so that it can be
+// looked at while it waits for the next key.
+inline void RunUntilKeysRunOut(const std::function<void()>& screen) {
+  try {
+    screen();
+    ADD_FAILURE() << "the screen returned before the keys ran out";
+  } catch (const platform::ProgramExit& e) {
+    EXPECT_EQ(e.code, -1);
+  }
+}
+
+// Text colour and background of a cell.
+struct Colour {
+  int text, back;
+  bool operator==(const Colour&) const = default;
+};
+inline Colour ColourAt(int x, int y) {
+  const std::uint8_t a = AttrAt(x, y);
+  return {a & 0x0F, (a >> 4) & 0x07};
+}
+inline std::ostream& operator<<(std::ostream& os, const Colour& c) {
+  return os << c.text << " on " << c.back;
+}
+
+// `length` characters of row y from column x.
+inline std::string TextAt(int x, int y, int length) {
+  return RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(length));
+}
+
+// Fills the whole screen with one character, so that anything a box leaves
+// behind shows.
+inline void FillScreen(char ch) {
+  for (int y = 1; y <= platform::kScreenRows; ++y)
+    platform::PutCells(1, y, std::string(platform::kScreenColumns, ch), 0x1E);
+}
+
+}  // namespace tiporax::testing
