@@ -6,8 +6,8 @@
 
 namespace tiporax::ui {
 
-void LoadStatusTexts();           // "Zlz25.Txt" of the current directory
-std::string StatusText(int n);    // the text of message n (empty when unknown)
+void LoadStatusTexts();         // "Zlz25.Txt" of the current directory
+std::string StatusText(int n);  // the text of message n (empty when unknown)
 void ShowStatus(int n);
 void InputHint(int code);
 

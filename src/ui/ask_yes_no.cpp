@@ -1,0 +1,108 @@
+#include <cstdint>
+
+#include "help/help.h"
+#include "platform/keyboard.h"
+#include "ui/box_parts.h"
+#include "ui/dialog_keys.h"
+#include "ui/dialogs.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+#include "ui/status.h"
+
+namespace tiporax::ui {
+namespace {
+
+// The box's own window, screen columns 20 to 61 of rows 9 to 15.
+void EnterQuestionWindow() {
+  SetWindow(20, 9, 61, 15);
+  SetBackColour(7);
+}
+
+void DrawQuestionFrame() {
+  constexpr std::uint8_t kBlackOnGrey = 112;
+  PutTextDirect(DoubleFrameTop(38), 20, 9, kBlackOnGrey);
+  PutTextDirect(DoubleFrameMiddle(38), 20, 10, kBlackOnGrey);
+  PutTextDirect(DoubleFrameMiddle(38), 20, 11, kBlackOnGrey);
+  PutTextDirect("║  ┌────────────╖      ┌────────────╖  ║"_cp, 20, 12, kBlackOnGrey);
+  PutTextDirect("║  │            ║      │            ║  ║"_cp, 20, 13, kBlackOnGrey);
+  PutTextDirect("║  ╘════════════╝      ╘════════════╝  ║"_cp, 20, 14, kBlackOnGrey);
+  PutTextDirect(DoubleFrameBottom(38), 20, 15, kBlackOnGrey);
+}
+
+// One answer button at window column x; its key character stands in red
+// over the first letter of the label.
+void DrawAnswerButton(int x, std::string_view label, std::string_view keyChar, bool focused) {
+  SetTextColour(focused ? 15 : 0);
+  WriteAt(x, 4, kButtonTop);
+  WriteAt(x, 5, kButtonMiddle);
+  WriteAt(x, 6, kButtonBottom);
+  SetTextColour(0);
+  WriteAt(x + kButtonLabelOffset, 5, label);
+  SetTextColour(4);
+  WriteAt(x + kButtonLabelOffset, 5, keyChar);
+  SetTextColour(0);
+}
+
+// The first character of a key text, and its second form (code + 32);
+// -1 when the text is empty, so that no key matches.
+int KeyChar(std::string_view key) { return key.empty() ? -1 : static_cast<std::uint8_t>(key[0]); }
+int SecondForm(int ch) { return ch < 0 ? -1 : ch + 32; }
+
+}  // namespace
+
+int AskYesNo(std::string_view question, std::string_view yesKey, std::string_view yesLabel,
+             std::string_view noKey, std::string_view noLabel) {
+  HideCursor();
+  ScreenImage under;
+  CopyScreenTo(under);
+  const int yes = KeyChar(yesKey);
+  const int no = KeyChar(noKey);
+  const std::string_view yesChar = yesKey.substr(0, 1);
+  const std::string_view noChar = noKey.substr(0, 1);
+
+  ClearRectangle(22, 10, 61, 16, 0);
+  EnterQuestionWindow();
+  DrawQuestionFrame();
+  SetTextColour(0);
+  WriteCentred(1, 40, 2, Cut79(question));
+  bool yesFocused = true;
+  DrawAnswerButton(4, yesLabel, yesChar, yesFocused);
+  DrawAnswerButton(24, noLabel, noChar, !yesFocused);
+  FullScreenWindow();
+  ShowStatus(4);
+  EnterQuestionWindow();
+  platform::DiscardKeys();
+
+  int result = 0;
+  for (;;) {
+    const int key = ReadDialogKey();
+    if (key == dialog_key::kF1) {
+      FullScreenWindow();
+      help::ShowHelp("Janein");
+      SetBackColour(7);
+      SetTextColour(0);
+      EnterQuestionWindow();
+    } else if (key == no || key == SecondForm(no) || key == dialog_key::kEsc) {
+      result = 0;
+      break;
+    } else if (key == yes || key == SecondForm(yes)) {
+      result = 1;
+      break;
+    } else if (key == dialog_key::kEnter) {
+      result = yesFocused ? 1 : 0;
+      break;
+    } else if (key == dialog_key::kTab) {
+      yesFocused = !yesFocused;
+      DrawAnswerButton(4, yesLabel, yesChar, yesFocused);
+      DrawAnswerButton(24, noLabel, noChar, !yesFocused);
+    }
+  }
+
+  CopyScreenFrom(under, true);
+  ShowCursor();
+  SetTextColour(0);
+  SetBackColour(7);
+  return result;
+}
+
+}  // namespace tiporax::ui

@@ -1,0 +1,149 @@
+#include "ui/button_pair.h"
+
+#include <cstdint>
+
+#include "help/help.h"
+#include "ui/box_parts.h"
+#include "ui/dialog_keys.h"
+#include "ui/screen.h"
+#include "ui/status.h"
+
+namespace tiporax::ui {
+namespace {
+
+constexpr std::uint8_t kUnfocused = 112;    // black on light grey
+constexpr std::uint8_t kFocused = 127;      // white on light grey
+constexpr std::uint8_t kFirstLetter = 116;  // red on light grey
+constexpr int kLeaveOffset = 16;
+
+enum Result { kBackToLastField = 1, kMainChosen = 2, kLeaveChosen = 3, kToFirstField = 4 };
+
+void DrawOneButton(int x, int y, std::string_view label, std::uint8_t attribute) {
+  PutTextDirect(kButtonTop, x, y, attribute);
+  PutTextDirect(kButtonMiddle, x, y + 1, attribute);
+  PutTextDirect(kButtonBottom, x, y + 2, attribute);
+  PutTextDirect(label, x + kButtonLabelOffset, y + 1, attribute);
+  PutTextDirect(label.substr(0, 1), x + kButtonLabelOffset, y + 1, kFirstLetter);
+}
+
+// The filter dialogs' page and clear keys, as the variant reports them.
+int ExtraKey(int k) {
+  switch (k) {
+    case dialog_key::kPgUp:
+      return 1;
+    case dialog_key::kPgDn:
+      return 2;
+    case dialog_key::kCtrlG:
+      return 3;
+    case dialog_key::kDel:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+bool IsLeaveKey(int k) { return k == dialog_key::kEsc || k == 'E' || k == 'e'; }
+bool IsMainLetter(int k) { return k == 'O' || k == 'o'; }
+
+// Keys that choose the main button in the variant (End and "O" share 79).
+bool ChoosesMainWithKeys(int k) {
+  return k == dialog_key::kCtrlG || k == dialog_key::kEnter || k == dialog_key::kPgUp ||
+         k == dialog_key::kEnd || k == dialog_key::kPgDn || k == dialog_key::kDel ||
+         IsMainLetter(k);
+}
+
+// Keys that leave from the leave button in the variant.
+bool LeavesWithKeys(int k) {
+  return k == dialog_key::kCtrlG || IsLeaveKey(k) || k == dialog_key::kPgUp ||
+         k == dialog_key::kPgDn || k == dialog_key::kDel;
+}
+
+struct Pair {
+  int x, y;
+  std::string_view mainLabel, leaveLabel, helpTopic;
+  bool withKeys;
+};
+
+// The focus on the main button; gives a result, or 0 when Tab moved on.
+int MainButtonLoop(const Pair& p, int& key) {
+  DrawOneButton(p.x, p.y, p.mainLabel, kFocused);
+  for (;;) {
+    ShowStatus(1);
+    const int k = ReadDialogKey();
+    if (p.withKeys ? ChoosesMainWithKeys(k) : (k == dialog_key::kEnter || IsMainLetter(k))) {
+      if (p.withKeys) key = ExtraKey(k);
+      return kMainChosen;
+    }
+    if (k == dialog_key::kF1) {
+      help::ShowHelp(p.helpTopic);
+      SetTextColour(0);
+      SetBackColour(7);
+    } else if (k == dialog_key::kShiftTab) {
+      return kBackToLastField;
+    } else if (IsLeaveKey(k)) {
+      return kLeaveChosen;
+    } else if (k == dialog_key::kTab) {
+      DrawOneButton(p.x, p.y, p.mainLabel, kUnfocused);
+      DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kUnfocused);
+      return 0;
+    }
+  }
+}
+
+// The focus on the leave button; gives a result, or 0 when Shift-Tab went
+// back to the main button.
+int LeaveButtonLoop(const Pair& p, int& key) {
+  DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kFocused);
+  for (;;) {
+    ShowStatus(3);
+    const int k = ReadDialogKey();
+    if (k == dialog_key::kEnter) return kLeaveChosen;
+    if (IsMainLetter(k)) return kMainChosen;
+    if (k == dialog_key::kF1) {
+      help::ShowHelp(p.helpTopic);
+    } else if (p.withKeys ? LeavesWithKeys(k) : IsLeaveKey(k)) {
+      if (p.withKeys) key = ExtraKey(k);
+      return kLeaveChosen;
+    } else if (k == dialog_key::kTab || k == dialog_key::kShiftTab) {
+      SetTextColour(0);
+      DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kUnfocused);
+      return k == dialog_key::kTab ? kToFirstField : 0;
+    }
+  }
+}
+
+void RunPair(const Pair& p, int& result, int& key) {
+  HideCursor();
+  bool onLeave = result == kLeaveChosen;
+  for (;;) {
+    const int outcome = onLeave ? LeaveButtonLoop(p, key) : MainButtonLoop(p, key);
+    if (outcome != 0) {
+      result = outcome;
+      break;
+    }
+    onLeave = !onLeave;
+  }
+  ShowCursor();
+}
+
+}  // namespace
+
+void DrawButtonPair(int x, int y, std::string_view mainLabel, std::string_view leaveLabel) {
+  DrawOneButton(x, y, mainLabel, kUnfocused);
+  DrawOneButton(x + kLeaveOffset, y, leaveLabel, kUnfocused);
+  SetTextColour(0);
+}
+
+void ButtonPair(int x, int y, std::string_view mainLabel, std::string_view leaveLabel,
+                std::string_view helpTopic, int& result) {
+  int unused = 0;
+  RunPair(Pair{x, y, mainLabel, leaveLabel, helpTopic, false}, result, unused);
+}
+
+void ButtonPairWithKeys(int x, int y, std::string_view mainLabel, std::string_view leaveLabel,
+                        std::string_view helpTopic, int& result, int& key) {
+  key = 0;
+  RunPair(Pair{x, y, mainLabel, leaveLabel, helpTopic, true}, result, key);
+}
+
+}  // namespace tiporax::ui

@@ -1,0 +1,81 @@
+#include "ui/status_line.h"
+
+#include "platform/cp437.h"
+#include "platform/screen.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/status.h"
+
+namespace tiporax::ui {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr int kSaveMenu = 1, kSaveItem = 6;         // "Spiel speichern", F2
+constexpr int kMenuBarMenu = 1, kMenuBarItem = 15;  // the menu can be opened, F10
+
+void RedAt(int x, int y, std::string_view text) {
+  SetTextColour(4);
+  WriteAt(x, y, text);
+}
+
+// A key hint in red, or with its text in dark grey when its command is not
+// usable; the text colour is red afterwards either way.
+void KeyHint(int x, std::string_view key, std::string_view greyed, bool usable) {
+  if (usable) {
+    RedAt(x, 25, key);
+    return;
+  }
+  SetTextColour(8);
+  WriteAt(x, 25, greyed);
+  SetTextColour(4);
+}
+
+}  // namespace
+
+void StatusLine(const MenuEnableTable& menu) {
+  SetBackColour(7);
+  SetTextColour(0);
+  GotoXY(1, 25);
+  ClearToEndOfRow();
+  WriteAt(1, 25, " F1 Hilfe  F2 Speichern  F3 Kunde...  F4 Spiel neu  F10 Menü  Alt-X Ende "_cp);
+  RedAt(2, 25, "F1");
+  KeyHint(12, "F2", "F2 Speichern", menu.usable(kSaveMenu, kSaveItem));
+  RedAt(26, 25, "F3");
+  RedAt(39, 25, "F4");
+  KeyHint(53, "F10", "F10 Menü"_cp, menu.usable(kMenuBarMenu, kMenuBarItem));
+  RedAt(63, 25, "Alt-X");
+}
+
+void StatusLineHelpOnly() {
+  SetBackColour(7);
+  SetTextColour(0);
+  GotoXY(1, 25);
+  ClearToEndOfRow();
+  WriteAt(1, 25, " F1 Hilfe");
+  RedAt(2, 25, "F1");
+  SetBackColour(7);
+}
+
+void MenuBar() {
+  Menus().rememberedItem.fill(1);
+  SetBackColour(7);
+  SetTextColour(0);
+  // All 80 cells: text arguments are cut at 79, so write the row directly.
+  GotoXY(1, 1);
+  platform::WriteText(
+      " Spiel  Filter  Gewinn  Druck  Option                                  Hilfe    ");
+  constexpr struct {
+    int column;
+    const char* letter;
+  } kHotLetters[] = {{2, "S"}, {9, "F"}, {17, "G"}, {25, "D"}, {32, "O"}, {72, "H"}};
+  for (const auto& hot : kHotLetters) RedAt(hot.column, 1, hot.letter);
+}
+
+void DrawBaseLines(const MenuEnableTable& menu) {
+  MenuBar();
+  StatusLine(menu);
+  LoadStatusTexts();
+}
+
+}  // namespace tiporax::ui

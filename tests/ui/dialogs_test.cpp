@@ -1,0 +1,231 @@
+// Message box, yes/no question, button row, progress and wait boxes.
+#include "ui/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "upper_toolkit_fixture.h"
+
+namespace tiporax::testing {
+namespace {
+
+using namespace tiporax::literals;
+
+class MessageBoxTest : public ToolkitTest {};
+
+TEST_F(MessageBoxTest, DrawsFrameTextAndEscButton) {
+  FillScreen();
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::MessageBox("Spiel neu nicht möglich"_cp); }));
+  EXPECT_EQ(FindOnRow(10, "╔═════════════════════════════════════╗"), 20);
+  EXPECT_EQ(FindOnRow(11, "Spiel neu nicht möglich"), 28);  // 20 + (20 - 23 / 2)
+  EXPECT_EQ(FindOnRow(15, "╚═════════════════════════════════════╝"), 20);
+  EXPECT_EQ(FindOnRow(12, "┌────────────╖"), 42);
+  EXPECT_EQ(FindOnRow(13, "Esc"), 45);
+  EXPECT_EQ(FindOnRow(14, "╘════════════╝"), 42);
+  EXPECT_EQ(AttrAt(28, 11), 0x70);  // black on light grey
+  EXPECT_EQ(Foreground(AttrAt(42, 12)), 15);
+  EXPECT_EQ(Foreground(AttrAt(45, 13)), 4);  // the E of Esc
+  EXPECT_EQ(Foreground(AttrAt(46, 13)), 0);
+  EXPECT_EQ(Background(AttrAt(60, 16)), 0);  // shadow
+  EXPECT_EQ(CharAt(61, 16), 'a' + 16 % 26);
+  EXPECT_EQ(CharAt(11, 25), 0xB3);  // the bar of the (empty) status message 6
+  EXPECT_FALSE(platform::TheScreen().cursorVisible);
+}
+
+TEST_F(MessageBoxTest, CloseKeysPutTheScreenBack) {
+  for (const std::string& close : {kEnter, kEsc, std::string("E"), std::string("e")}) {
+    SCOPED_TRACE(cp437::ToUtf8(close));
+    StartHeadlessConsole();
+    FillScreen();
+    const auto before = Snapshot();
+    QueueKeys("x" + kTab + kDown + close + "z");
+    ui::MessageBox("Hallo");
+    EXPECT_EQ(KeysLeft(), 1u);  // other keys are swallowed; the box ends on the close key
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(platform::TheScreen().cursorVisible);
+  }
+}
+
+class AskYesNoTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    if (!ScriptSurvivesDiscard()) GTEST_SKIP() << "the scripted console drops typed-ahead keys";
+  }
+};
+
+struct AnswerCase {
+  bool yesFirst;  // "J", "Ja" on the first button; else "N", "Nein" there
+  std::string keys;
+  int result;
+};
+
+TEST_F(AskYesNoTest, AnswersByKeyFocusAndButtonOrder) {
+  const AnswerCase cases[] = {
+      {true, kEnter, 1},
+      {true, kTab + kEnter, 0},
+      {true, kTab + kTab + kEnter, 1},
+      {true, "n", 0},
+      {true, "N", 0},
+      {true, kEsc, 0},
+      {true, "j", 1},
+      {true, "J", 1},
+      {true, kTab + "j", 1},
+      {true, "x" + kDown + kEnter, 1},  // other keys change nothing
+      {false, kEnter, 1},               // the first button, Nein, gives 1
+      {false, "n", 1},
+      {false, "J", 0},
+      {false, "j", 0},
+      {false, kEsc, 0},
+      {false, kTab + kEnter, 0},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.yesFirst << " " << cp437::ToUtf8(c.keys));
+    StartHeadlessConsole();
+    FillScreen();
+    const auto before = Snapshot();
+    QueueKeys(c.keys + "!");
+    const int result = c.yesFirst
+                           ? ui::AskYesNo("Programm beenden ?", "J", "Ja", "N", "Nein")
+                           : ui::AskYesNo("Spiel überschreiben ?"_cp, "N", "Nein", "J", "Ja");
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(KeysLeft(), 1u);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(platform::TextAttribute(), 0x70);
+  }
+}
+
+TEST_F(AskYesNoTest, TabMovesTheFocusBetweenTheButtons) {
+  QueueKeys(kTab);
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::AskYesNo("Kunden anlegen ?", "J", "Ja", "N", "Nein"); }));
+  EXPECT_EQ(Foreground(AttrAt(23, 12)), 0);
+  EXPECT_EQ(Foreground(AttrAt(43, 12)), 15);
+}
+
+class AskYesNoDrawingTest : public ToolkitTest {};
+
+TEST_F(AskYesNoDrawingTest, DrawsQuestionAndButtonsYesFocused) {
+  FillScreen();
+  ASSERT_TRUE(
+      RunsOutOfKeys([] { ui::AskYesNo("Spiel überschreiben ?"_cp, "N", "Nein", "J", "Ja"); }));
+  EXPECT_EQ(FindOnRow(9, "╔══════════════════════════════════════╗"), 20);
+  EXPECT_EQ(FindOnRow(10, "Spiel überschreiben ?"), 29);
+  EXPECT_EQ(FindOnRow(12, "║  ┌────────────╖      ┌────────────╖  ║"), 20);
+  EXPECT_EQ(FindOnRow(13, "Nein"), 25);
+  EXPECT_EQ(FindOnRow(13, "Ja"), 45);
+  EXPECT_EQ(FindOnRow(15, "╚══════════════════════════════════════╝"), 20);
+  EXPECT_EQ(Foreground(AttrAt(23, 12)), 15);  // the first button has the focus
+  EXPECT_EQ(Foreground(AttrAt(43, 12)), 0);
+  EXPECT_EQ(Foreground(AttrAt(25, 13)), 4);  // key characters in red
+  EXPECT_EQ(Foreground(AttrAt(45, 13)), 4);
+  EXPECT_EQ(Foreground(AttrAt(26, 13)), 0);
+  EXPECT_EQ(AttrAt(20, 9), 112);
+  EXPECT_EQ(Background(AttrAt(61, 16)), 0);  // shadow
+  EXPECT_EQ(CharAt(11, 25), 0xB3);           // status message 4
+}
+
+class ButtonRowTest : public ToolkitTest {};
+
+struct RowCase {
+  int labelSet;
+  int mode;
+  std::string keys;
+  int result;
+};
+
+TEST_F(ButtonRowTest, ResultsByKeyAndMode) {
+  const RowCase cases[] = {
+      {2, 0, kEnter, 1},
+      {2, 0, "O", 1},
+      {2, 0, "o", 1},
+      {2, 0, kTab + "O", 1},  // the hot key works from the second button too
+      {2, 0, kTab + kEnter, 3},
+      {2, 0, kTab + kTab, 2},
+      {2, 0, kShiftTab, 10},
+      {2, 0, kTab + kShiftTab + kEnter, 1},
+      {2, 0, "e", 3},
+      {2, 0, "E", 3},
+      {2, 0, kEsc, 3},
+      {2, 0, "x" + kEnter, 1},
+      {2, 10, kEnter, 3},
+      {2, 10, kTab, 2},
+      {2, 10, kShiftTab + kEnter, 1},
+      {1, 0, "s", 1},
+      {3, 0, "D", 1},
+      {4, 0, "j", 1},
+      {4, 0, "n", -1},  // no hot key for Nein: still waiting
+  };
+  for (const RowCase& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.labelSet << "/" << c.mode << " " << cp437::ToUtf8(c.keys));
+    StartHeadlessConsole();
+    QueueKeys(c.keys);
+    int result = -1;
+    RunsOutOfKeys(
+        [&] { result = ui::ButtonRow(20, 40, 20, c.labelSet, c.mode, 7, "Hilfe", "Kunden"); });
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(KeysLeft(), 0u);
+  }
+}
+
+TEST_F(ButtonRowTest, ModeOneOnlyDrawsBothButtonsUnfocused) {
+  EXPECT_EQ(ui::ButtonRow(20, 40, 20, 2, 1, 7, "", ""), 0);  // no key is read
+  EXPECT_EQ(FindOnRow(20, "┌────────────╖"), 20);
+  EXPECT_EQ(FindOnRow(20, "┌────────────╖", 21), 40);
+  EXPECT_EQ(FindOnRow(21, "Ok"), 22);
+  EXPECT_EQ(FindOnRow(21, "Esc"), 42);
+  EXPECT_EQ(AttrAt(20, 20), 0x70);
+  EXPECT_EQ(AttrAt(40, 22), 0x70);
+  EXPECT_EQ(Foreground(AttrAt(22, 21)), 4);
+  EXPECT_EQ(Foreground(AttrAt(42, 21)), 4);
+}
+
+TEST_F(ButtonRowTest, FocusedButtonIsWhiteWithItsInputHint) {
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::ButtonRow(20, 40, 20, 2, 0, 7, "Hilfe", "Kunden"); }));
+  EXPECT_EQ(Foreground(AttrAt(20, 20)), 15);
+  EXPECT_EQ(FindOnRow(25, "│ Eingabe bestätigen"), 11);
+
+  QueueKeys(kTab);
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::ButtonRow(20, 40, 20, 2, 0, 7, "Hilfe", "Kunden"); }));
+  EXPECT_EQ(Foreground(AttrAt(20, 20)), 0);
+  EXPECT_EQ(Foreground(AttrAt(40, 20)), 15);
+  EXPECT_EQ(FindOnRow(25, "│ Eingabe Kunden Namen verlassen"), 11);  // the hint of "K"
+}
+
+TEST_F(ButtonRowTest, LeavingDrawsTheButtonUnfocused) {
+  QueueKeys(kTab + kEnter);
+  EXPECT_EQ(ui::ButtonRow(20, 40, 20, 2, 0, 7, "", "S"), 3);
+  EXPECT_EQ(Foreground(AttrAt(20, 20)), 0);
+  EXPECT_EQ(Foreground(AttrAt(40, 20)), 0);
+  EXPECT_EQ(FindOnRow(25, "│ Auswahl Spiel verlassen"), 11);
+}
+
+class ProgressBoxTest : public ToolkitTest {};
+
+TEST_F(ProgressBoxTest, DrawsBarAndTextAndReturnsAtOnce) {
+  FillScreen();
+  ui::ProgressBox("Spiel wird erstellt");
+  EXPECT_EQ(FindOnRow(10, "╔═════════════════════════════════════╗"), 20);
+  EXPECT_EQ(FindOnRow(11, "Spiel wird erstellt"), 30);
+  EXPECT_EQ(FindOnRow(13, "║   ▒"), 20);
+  for (int x = ui::kProgressBarFirstColumn; x < ui::kProgressBarFirstColumn + ui::kProgressBarCells;
+       ++x)
+    EXPECT_EQ(CharAt(x, ui::kProgressBarRow), 0xB1) << x;
+  EXPECT_EQ(CharAt(55, 13), ' ');
+  EXPECT_EQ(CharAt(23, 13), ' ');
+  EXPECT_EQ(FindOnRow(15, "╚═════════════════════════════════════╝"), 20);
+  EXPECT_EQ(Background(AttrAt(60, 16)), 0);
+  EXPECT_EQ(AttrAt(30, 12), 0x70);
+  EXPECT_FALSE(platform::TheScreen().cursorVisible);
+}
+
+TEST_F(ProgressBoxTest, WaitBoxShowsItsTextOnRowTwelve) {
+  ui::ShowWaitBox("Bitte warten");
+  EXPECT_EQ(FindOnRow(10, "╔"), 20);
+  EXPECT_EQ(FindOnRow(12, "Bitte warten"), 33);  // 20 + (19.5 - 6)
+  EXPECT_EQ(AttrAt(33, 12), 0x70);
+  EXPECT_EQ(ui::CurrentWindow().width(), 80);
+}
+
+}  // namespace
+}  // namespace tiporax::testing

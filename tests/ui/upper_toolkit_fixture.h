@@ -1,0 +1,112 @@
+// Shared set-up for the tests of the dialogs, status row, menus and button
+// pairs: a fresh scripted console with the toolkit initialised, and a
+// temporary current directory that may hold a status text file.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "harness/console.h"
+#include "platform/cp437.h"
+#include "platform/dospath.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+#include "ui/status.h"
+
+namespace tiporax::testing {
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A test that ran out of keys inside a box left its saved screens behind.
+    while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+    while (ui::GeneralStack().count > 0) ui::PopScreen();
+    StartHeadlessConsole();
+    ui::Colours().colourMode = 1;
+    ui::InitScreen();
+    ui::ResetWindows();
+    ui::ResetMenuWindows();
+    savedDirectory_ = platform::CurrentHostDirectory();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tiporax-ui-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    platform::MapDrive('C', dir_.string());
+    platform::ChangeDirectory("C:\\");
+    ui::LoadStatusTexts();  // none: every message text is empty
+  }
+
+  void TearDown() override {
+    std::filesystem::remove(dir_ / "Zlz25.Txt");
+    ui::LoadStatusTexts();
+    platform::SetCurrentHostDirectory(savedDirectory_);
+    platform::ResetDriveMap();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Writes the status text file (code page 437 lines, CR LF) and loads it.
+  void LoadStatusFile(const std::vector<std::string>& lines) {
+    std::ofstream out(dir_ / "Zlz25.Txt", std::ios::binary);
+    for (const std::string& line : lines) out << line << "\r\n";
+    out.close();
+    ui::LoadStatusTexts();
+  }
+
+  // Runs a dialog that is expected to wait for more keys than the script
+  // has; its screen stays as it was drawn when the keys ran out.
+  template <typename Dialog>
+  static bool RunsOutOfKeys(Dialog&& dialog) {
+    try {
+      dialog();
+    } catch (const platform::ProgramExit& e) {
+      return e.code == -1;
+    }
+    return false;
+  }
+
+  // Dialogs that throw away typed-ahead keys can only be scripted when the
+  // console keeps the script across that.
+  static bool ScriptSurvivesDiscard() {
+    QueueKeys("x");
+    platform::DiscardKeys();
+    const bool kept = KeysLeft() == 1;
+    platform::DiscardKeys();
+    while (KeysLeft() > 0) platform::ReadKeyByte();
+    return kept;
+  }
+
+  // The UTF-8 text of n cells of row y from column x.
+  static std::string Cells(int y, int x, int n) {
+    return cp437::ToUtf8(
+        RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(n)));
+  }
+
+  static platform::ScreenBytes Snapshot() {
+    platform::ScreenBytes bytes;
+    platform::CopyScreenBytes(bytes);
+    return bytes;
+  }
+
+  // Fills the screen with a pattern so that what a box leaves behind shows.
+  static void FillScreen() {
+    for (int y = 1; y <= 25; ++y)
+      platform::PutCells(1, y, std::string(80, static_cast<char>('a' + y % 26)),
+                         static_cast<std::uint8_t>(0x10 + y % 7));
+  }
+
+  std::filesystem::path dir_;
+  std::string savedDirectory_;
+};
+
+}  // namespace tiporax::testing
