@@ -1,0 +1,109 @@
+// The calculation command: the engine run with its progress box, the
+// overwrite question and the cancel question.
+#include "calc/engine.h"
+
+#include <memory>
+#include <string>
+
+#include "calc/engine_core.h"
+#include "calc/filter_preparation.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_files.h"
+#include "ui/dialogs.h"
+#include "ui/screen.h"
+
+namespace tiporax::calc {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr int kBarRow = 13;
+
+EngineJob JobFor(const shell::ProgramState& state) {
+  EngineJob job;
+  job.filters = state.filters;
+  job.activeFilterCount = state.activeFilterCount;
+  job.selection = state.matchSelection;
+  job.rasterGame = state.gameKind == game::kGameRaster;
+  if (job.rasterGame) {
+    int a = 0;
+    int b = 0;
+    raster::CountRasterMatches(state.matchSelection, a, b);
+    job.rasterPath =
+        raster::BuildRasterFileName(state.settings.programDirectory, state.rasterName, a, b);
+  }
+  job.tipFilePath = state.workFile;
+  job.progressStep = state.tipCount / kProgressCells;
+  job.pollKeys = true;
+  return job;
+}
+
+void ShowCalculationLine() {
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  ui::GotoXY(1, 25);
+  ui::ClearToEndOfRow();
+  ui::WriteAt(1, 25, " Atuelles Spiel wird berechnet         Esc Beenden "_cp);
+  ui::SetTextColour(4);
+  ui::WriteAt(40, 25, "Esc");
+  ui::SetTextColour(0);
+}
+
+// Runs the engine to its end; false when the user cancelled.
+bool RunWithProgress(EngineRun& run) {
+  for (;;) {
+    switch (ContinueEngine(run)) {
+      case EngineStop::Finished:
+      case EngineStop::RasterMissing:
+        return true;
+      case EngineStop::ProgressCell:
+        ui::WriteAt(23 + run.cellToDraw, kBarRow, "█"_cp);
+        platform::FlushScreenThrottled();
+        break;
+      case EngineStop::KeyWaiting:
+        if (ui::AskYesNo("Berechnung beenden ?"_cp, "J", "Ja", "N", "Nein") == 1) {
+          CancelEngine(run);
+          return false;
+        }
+        platform::FlushScreen();
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void Calculate(shell::ProgramState& state) {
+  PrepareFilters(state.filters);
+  const EngineJob job = JobFor(state);
+
+  ui::ProgressBox("Spiel wird berechnet"_cp);
+  ShowCalculationLine();
+  platform::FlushScreen();
+  if (platform::FileOpens(state.workFile) &&
+      ui::AskYesNo("Spiel überschreiben ?"_cp, "N", "Nein", "J", "Ja") == 1)
+    return;
+
+  state.storedTipCount = 0;
+  auto run = std::make_unique<EngineRun>();
+  if (!StartEngine(*run, job)) {
+    ui::MessageBox("Raster nicht vorhanden"_cp);
+    state.dialogResult = 133;
+    return;
+  }
+  if (!RunWithProgress(*run)) {
+    state.dialogResult = 100;
+    state.storedTipCount = 0;
+    return;
+  }
+  std::string bar;
+  for (int i = 0; i < kProgressCells - 1; ++i) bar += "█"_cp;
+  ui::WriteAt(24, kBarRow, bar);
+  state.storedTipCount = run->accepted;
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+}
+
+}  // namespace tiporax::calc

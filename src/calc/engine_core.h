@@ -1,0 +1,110 @@
+// The calculation without its screen: expands a system or raster game into
+// its candidate tips, passes each through the filters and writes the tips
+// that pass. It stops to let its caller draw a progress cell or ask about a
+// waiting key and is then continued where it stopped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/filter_tables.h"
+#include "calc/tip_file_writer.h"
+#include "game/game_model.h"
+#include "platform/files.h"
+
+namespace tiporax::calc {
+
+struct EngineJob {
+  game::FilterBlock filters;             // prepared again inside; the caller's stays as it is
+  int activeFilterCount = 0;
+  game::MatchSelection selection;
+  bool rasterGame = false;
+  std::string rasterPath;                // raster game only
+  std::string tipFilePath;
+  std::uint32_t progressStep = 0;        // candidates per progress cell; 0 draws none
+  bool pollKeys = false;                 // stop when a key is waiting
+};
+
+enum class EngineStop : std::uint8_t {
+  Finished,       // every candidate done, the tip file written and closed
+  RasterMissing,  // the raster file does not open; the tip file is empty and closed
+  ProgressCell,   // draw cell `cellToDraw` (1..31), then continue
+  KeyWaiting,     // a key is waiting before the current candidate is filtered
+};
+
+inline constexpr int kProgressCells = 31;
+
+// The run's working data; StartEngine fills it.
+struct EngineRun {
+  FilterTables tables;
+  bool rasterGame = false;
+  bool pollKeys = false;
+
+  // The candidate being built: outcome and column per match, and the states
+  // of every group after each match (see filter_tables.h).
+  game::TipRow tip{};
+  std::array<std::uint8_t, game::kMatches> column{};
+  std::array<std::uint32_t, kGroupSlots * kStatesPerSlot> states{};
+  std::array<std::uint32_t, game::kMatches + 1> failures{};
+
+  // System game: the set columns of each match in the order GT, AT, ÜT and
+  // the candidates below each match level (for skipped subtrees).
+  std::array<std::array<std::uint8_t, 3>, game::kMatches> columns{};
+  std::array<std::array<std::uint8_t, 3>, game::kMatches> outcomes{};
+  std::array<std::uint8_t, game::kMatches> columnCount{};
+  std::array<std::uint32_t, game::kMatches> below{};
+  std::array<std::uint8_t, game::kMatches> pick{};
+  int level = -1;
+  bool started = false;
+
+  // Raster game: banker matches take GT, the others the raster's columns.
+  game::MatchSelection selection;
+  std::array<std::uint8_t, game::kMatches> rasterByte{};  // row byte of each match; 255 banker
+  int rowWidth = 0;
+  platform::BinaryFile rasterFile;
+  std::vector<std::uint8_t> rasterBuffer;
+  std::size_t rasterFill = 0;
+  std::size_t rasterAt = 0;
+  bool rasterAtEnd = false;
+
+  bool exhausted = false;
+  bool candidatePending = false;  // counted, not yet filtered
+
+  // Progress: the counter and cell number of the bar.
+  std::uint32_t progressStep = 0;
+  std::uint32_t progressCounter = 0;
+  int cellNumber = 1;   // the next cell the counter will fill
+  int nextToDraw = 1;   // cells before cellNumber are due to be drawn
+  int cellToDraw = 0;
+  bool finished = false;
+
+  TipFileWriter writer;
+  std::uint32_t candidates = 0;
+  std::uint32_t accepted = 0;
+  std::uint32_t skippedRasterRows = 0;  // rows naming a column the game does not have
+};
+
+// Creates the tip file, opens the raster file of a raster game and sets up
+// the enumeration on a fresh run. False when the raster file does not open;
+// the tip file is then closed empty.
+bool StartEngine(EngineRun& run, const EngineJob& job);
+EngineStop ContinueEngine(EngineRun& run);
+// Ends a run that stopped: the tip file keeps only the blocks already written.
+void CancelEngine(EngineRun& run);
+
+struct EngineCounts {
+  EngineStop outcome = EngineStop::Finished;
+  std::uint32_t candidates = 0;
+  std::uint32_t accepted = 0;
+  std::uint32_t fullBlocks = 0;
+  std::uint32_t lastWriteBytes = 0;
+  std::uint32_t skippedRasterRows = 0;
+};
+
+// The whole run without a screen (keys are not looked at).
+EngineCounts RunEngine(const EngineJob& job);
+EngineCounts CountsOf(const EngineRun& run, EngineStop outcome);
+
+}  // namespace tiporax::calc

@@ -1,0 +1,96 @@
+#include "calc/filter_tables.h"
+
+#include <algorithm>
+
+#include "calc/filter_rules.h"
+
+namespace tiporax::calc {
+namespace {
+
+using game::FilterBlock;
+
+std::uint16_t LineMask(std::uint8_t minimum, std::uint8_t maximum) {
+  std::uint16_t mask = 0;
+  for (int v = 0; v <= 15; ++v)
+    if (LineAllows(minimum, maximum, v)) mask |= static_cast<std::uint16_t>(1u << v);
+  return mask;
+}
+
+std::uint16_t InterruptionMask(std::uint8_t minimum, std::uint8_t maximum) {
+  std::uint16_t mask = 0;
+  for (int v = 0; v <= 14; ++v)
+    if (InterruptionAllows(minimum, maximum, v)) mask |= static_cast<std::uint16_t>(1u << v);
+  return mask;
+}
+
+// Lays out the member steps of one group in match order.
+void AddGroup(FilterTables& tables, int filter, int slot, std::uint16_t members) {
+  const int base = slot * kStatesPerSlot;
+  int previous = base;
+  int lastMatch = 0;
+  for (int m = 1; m <= game::kMatches; ++m)
+    if (IsMember(members, m)) lastMatch = m;
+  for (int m = 1; m <= game::kMatches; ++m) {
+    if (!IsMember(members, m)) continue;
+    MatchSteps& at = tables.matches[m - 1];
+    MemberStep& step = at.steps[filter][at.count[filter]++];
+    step.state = static_cast<std::uint16_t>(base + m);
+    step.previous = static_cast<std::uint16_t>(previous);
+    step.slot = static_cast<std::uint8_t>(slot);
+    step.last = m == lastMatch ? 1 : 0;
+    previous = base + m;
+  }
+  if (members == 0 && !GroupStatePasses(tables, filter, slot, tables.initialState[slot]))
+    tables.constantFailures += FailureOf(filter);
+}
+
+}  // namespace
+
+bool GroupStatePasses(const FilterTables& tables, int filter, int slot, std::uint32_t state) {
+  const auto& mask = tables.masks[slot];
+  switch (filter) {
+    case game::kFilterLink: return LinkPasses(mask, state);
+    case game::kFilterInterruption: return InterruptionPasses(mask, state);
+    default: return CountsPass(mask, state);
+  }
+}
+
+void BuildFilterTables(const FilterBlock& block, int activeFilterCount, FilterTables& tables) {
+  tables = FilterTables{};
+  tables.activeFilterCount = static_cast<std::uint8_t>(activeFilterCount);
+  int flagged = 0;
+  for (int f = 0; f < 4; ++f) {
+    tables.active[f] = block.active(f);
+    if (tables.active[f]) ++flagged;
+  }
+  if (activeFilterCount == 0) return;
+  tables.mode = flagged == activeFilterCount ? FilterMode::AllMust : FilterMode::Counting;
+
+  for (int f = game::kFilterTipType; f <= game::kFilterLink; ++f) {
+    if (!tables.active[f]) continue;
+    const int groups = std::min(GroupCountByte(block, f), 12);
+    for (int g = 1; g <= groups; ++g) {
+      const int slot = f * 12 + g - 1;
+      const LineBounds bounds = GroupLineBounds(block, f, g);
+      for (int line = 0; line < 3; ++line)
+        tables.masks[slot][line] = LineMask(bounds.minimum[line], bounds.maximum[line]);
+      tables.initialState[slot] = f == game::kFilterLink ? kLinkInitialState : 0;
+      AddGroup(tables, f, slot, GroupMembers(block, f, g));
+    }
+  }
+  if (tables.active[game::kFilterInterruption]) {
+    // The groups with members, wherever they stand.
+    int slot = game::kFilterInterruption * 12;
+    for (int g = 1; g <= 12; ++g) {
+      const std::uint16_t members = GroupMembers(block, game::kFilterInterruption, g);
+      if (members == 0) continue;
+      tables.masks[slot][0] =
+          InterruptionMask(block.bytes[game::kInterruptionBoundsOffset + 2 * (g - 1)],
+                           block.bytes[game::kInterruptionBoundsOffset + 2 * (g - 1) + 1]);
+      AddGroup(tables, game::kFilterInterruption, slot, members);
+      ++slot;
+    }
+  }
+}
+
+}  // namespace tiporax::calc

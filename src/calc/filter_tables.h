@@ -1,0 +1,106 @@
+// The calculation's look-up tables, built once per run from the prepared
+// filters: per group and line the allowed values as a bit mask, and per
+// match the steps that carry each group's state forward when that match is
+// set. A group's verdict is known as soon as its last member match is set.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game/game_model.h"
+
+namespace tiporax::calc {
+
+inline constexpr int kGroupSlots = 4 * 12;  // slot = filter * 12 + group - 1
+inline constexpr int kStatesPerSlot = game::kMatches + 1;  // before match 1, after each match
+
+// One member match of one group: its state after this match is computed
+// from the state after the group's previous member.
+struct MemberStep {
+  std::uint16_t state = 0;     // index into the run's states
+  std::uint16_t previous = 0;
+  std::uint8_t slot = 0;
+  std::uint8_t last = 0;       // 1 when this is the group's last member
+};
+
+struct MatchSteps {
+  std::array<std::array<MemberStep, 12>, 4> steps{};  // per filter
+  std::array<std::uint8_t, 4> count{};
+};
+
+enum class FilterMode : std::uint8_t {
+  None,      // no active filter: every candidate passes
+  AllMust,   // the active filters are exactly the four flags: any failure rejects
+  Counting,  // odd flag bytes: the passed filters are counted against the active count
+};
+
+struct FilterTables {
+  FilterMode mode = FilterMode::None;
+  std::uint8_t activeFilterCount = 0;
+  std::array<bool, 4> active{};
+  // Allowed values: bit v of masks[slot][line] set when v passes (values 0..15;
+  // the interruption mask uses line 0, values 0..14).
+  std::array<std::array<std::uint16_t, 3>, kGroupSlots> masks{};
+  std::array<std::uint32_t, kGroupSlots> initialState{};
+  std::array<MatchSteps, game::kMatches> matches{};
+  // Failures of groups without members, decided before any match is set.
+  std::uint32_t constantFailures = 0;
+};
+
+// The state of a group, packed into 32 bits.
+//   tip-type, result: the counts of lines 1, 2, 3 in bits 0-3, 4-7, 8-11.
+//   link: the longest runs of "1", "2", "X" so far in bits 0-3, 4-7, 8-11
+//         (starting at 1), the outcome of the current run in bits 12-13 and
+//         its length in bits 16-19.
+//   interruption: the count in bits 0-3, the previous outcome in bits 4-5.
+inline constexpr std::uint32_t kLinkInitialState = 0x111;
+
+// Failures per filter, one byte each, summed as the matches are set.
+inline constexpr std::uint32_t FailureOf(int filter) { return 1u << (8 * filter); }
+
+// Builds the tables from a FilterBlock that PrepareFilters has seen; reads
+// only groups 1..12 and any byte value, never out of range.
+void BuildFilterTables(const game::FilterBlock& block, int activeFilterCount, FilterTables& tables);
+
+// Carrying a group's state over one member match, and its verdict.
+inline std::uint32_t CountStep(std::uint32_t state, int line) { return state + (1u << (4 * line)); }
+
+inline std::uint32_t LinkStep(std::uint32_t state, std::uint32_t outcome) {
+  const std::uint32_t current = (state >> 12) & 3;
+  if (outcome == current) return state + (1u << 16);
+  if (current != 0) {
+    const std::uint32_t shift = 4 * (current - 1);
+    const std::uint32_t run = (state >> 16) & 15;
+    if (run > ((state >> shift) & 15)) state = (state & ~(15u << shift)) | (run << shift);
+  }
+  return (state & 0xFFFu) | (outcome << 12) | (1u << 16);
+}
+
+inline std::uint32_t InterruptionStep(std::uint32_t state, std::uint32_t outcome) {
+  const std::uint32_t previous = (state >> 4) & 3;
+  const std::uint32_t count = (state & 15) + (previous != 0 && previous != outcome ? 1 : 0);
+  return count | (outcome << 4);
+}
+
+inline bool CountsPass(const std::array<std::uint16_t, 3>& mask, std::uint32_t state) {
+  return (mask[0] >> (state & 15)) & (mask[1] >> ((state >> 4) & 15)) &
+         (mask[2] >> ((state >> 8) & 15)) & 1;
+}
+
+inline bool LinkPasses(const std::array<std::uint16_t, 3>& mask, std::uint32_t state) {
+  const std::uint32_t current = (state >> 12) & 3;
+  if (current != 0) {
+    const std::uint32_t shift = 4 * (current - 1);
+    const std::uint32_t run = (state >> 16) & 15;
+    if (run > ((state >> shift) & 15)) state = (state & ~(15u << shift)) | (run << shift);
+  }
+  return CountsPass(mask, state);
+}
+
+inline bool InterruptionPasses(const std::array<std::uint16_t, 3>& mask, std::uint32_t state) {
+  return (mask[0] >> (state & 15)) & 1;
+}
+
+bool GroupStatePasses(const FilterTables& tables, int filter, int slot, std::uint32_t state);
+
+}  // namespace tiporax::calc

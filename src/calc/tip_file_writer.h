@@ -1,0 +1,39 @@
+// The calculation's output: accepted tips gathered into blocks of 3000 rows
+// and written to the tip file a block at a time.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "game/game_model.h"
+#include "platform/files.h"
+
+namespace tiporax::calc {
+
+inline constexpr int kTipBlockRows = 3000;
+
+struct TipFileWriter {
+  platform::BinaryFile file;
+  std::vector<std::uint8_t> buffer;  // kTipBlockRows rows
+  int rows = 0;                      // rows in the buffer
+  std::uint32_t fullBlocks = 0;      // blocks of 36000 bytes written
+  std::uint32_t lastWriteBytes = 0;  // size of the last write, 0 before any
+};
+
+// Creates (truncates) the tip file. An error ends the program with its report.
+void OpenTipFile(TipFileWriter& writer, std::string_view path);
+inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip);
+void WriteFullBlock(TipFileWriter& writer);
+// Writes the rows still buffered and closes the file.
+void FinishTipFile(TipFileWriter& writer);
+// Closes the file without writing the buffer (a cancelled run).
+void AbandonTipFile(TipFileWriter& writer);
+
+inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip) {
+  std::uint8_t* at = writer.buffer.data() + writer.rows * game::kTipRowBytes;
+  for (int i = 0; i < game::kTipRowBytes; ++i) at[i] = tip[i];
+  if (++writer.rows == kTipBlockRows) WriteFullBlock(writer);
+}
+
+}  // namespace tiporax::calc
