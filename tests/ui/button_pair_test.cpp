@@ -113,6 +113,22 @@ TEST_F(ButtonPairTest, FocusIsDrawnWhiteWithItsStatusMessage) {
   EXPECT_EQ(FindOnRow(25, "Zeile 3."), 12);
 }
 
+TEST_F(ButtonPairTest, F1ShowsTheCallersTopicAndKeepsTheFocus) {
+  WriteHelpFile({"Filter"});
+  for (const std::string& start : {std::string(), kTab}) {
+    SCOPED_TRACE(start.empty() ? "main" : "leave");
+    int result = 0;
+    QueueKeys(start + F(1));
+    ASSERT_TRUE(RunsOutOfKeys([&] { ui::ButtonPair(kX, kY, "Ok", "Esc", "Filter", result); }));
+    EXPECT_NE(FindRow("Hilfe Filter"), 0) << ScreenUtf8();
+    while (ui::GeneralStack().count > 0) ui::PopScreen();
+    result = 0;
+    QueueKeys(start + F(1) + kEsc + kEnter);
+    ui::ButtonPair(kX, kY, "Ok", "Esc", "Filter", result);
+    EXPECT_EQ(result, start.empty() ? 2 : 3);
+  }
+}
+
 TEST_F(ButtonPairTest, EnteringOnTheLeaveButtonLeavesTheMainButtonAsDrawn) {
   platform::PutCells(kX, kY, "main", 0x1E);
   int result = 3;

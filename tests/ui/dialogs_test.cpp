@@ -46,6 +46,21 @@ TEST_F(MessageBoxTest, CloseKeysPutTheScreenBack) {
   }
 }
 
+TEST_F(MessageBoxTest, F1ShowsTheMessageHelpAndTheBoxWaitsOn) {
+  WriteHelpFile({"Meldung"});
+  QueueKeys(F(1));
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::MessageBox("Hallo"); }));
+  EXPECT_NE(FindRow("Hilfe Meldung"), 0) << ScreenUtf8();
+
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  FillScreen();
+  const auto before = Snapshot();
+  QueueKeys(F(1) + kEsc + "x" + kEnter + "!");
+  ui::MessageBox("Hallo");
+  EXPECT_EQ(KeysLeft(), 1u);
+  EXPECT_EQ(Snapshot(), before);
+}
+
 class AskYesNoTest : public ToolkitTest {
  protected:
   void SetUp() override {
@@ -93,6 +108,17 @@ TEST_F(AskYesNoTest, AnswersByKeyFocusAndButtonOrder) {
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(platform::TextAttribute(), 0x70);
   }
+}
+
+TEST_F(AskYesNoTest, F1ShowsTheYesNoHelpAndKeepsTheFocus) {
+  WriteHelpFile({"Janein"});
+  QueueKeys(F(1));
+  ASSERT_TRUE(RunsOutOfKeys([] { ui::AskYesNo("Kunden anlegen ?", "J", "Ja", "N", "Nein"); }));
+  EXPECT_NE(FindRow("Hilfe Janein"), 0) << ScreenUtf8();
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+
+  QueueKeys(kTab + F(1) + kEsc + kEnter);
+  EXPECT_EQ(ui::AskYesNo("Kunden anlegen ?", "J", "Ja", "N", "Nein"), 0);
 }
 
 TEST_F(AskYesNoTest, TabMovesTheFocusBetweenTheButtons) {
@@ -190,6 +216,27 @@ TEST_F(ButtonRowTest, FocusedButtonIsWhiteWithItsInputHint) {
   EXPECT_EQ(Foreground(AttrAt(20, 20)), 0);
   EXPECT_EQ(Foreground(AttrAt(40, 20)), 15);
   EXPECT_EQ(FindOnRow(25, "│ Eingabe Kunden Namen verlassen"), 11);  // the hint of "K"
+}
+
+TEST_F(ButtonRowTest, F1ShowsTheHelpOfTheFocusedButton) {
+  WriteHelpFile({"Haupt", "Kunden"});
+  const struct {
+    std::string keys;
+    const char* shown;
+    int result;
+  } cases[] = {
+      {F(1), "Hilfe Haupt", 1},
+      {kTab + F(1), "Hilfe Kunden", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    QueueKeys(c.keys);
+    ASSERT_TRUE(RunsOutOfKeys([] { ui::ButtonRow(20, 40, 20, 2, 0, 7, "Haupt", "Kunden"); }));
+    EXPECT_NE(FindRow(c.shown), 0) << ScreenUtf8();
+    while (ui::GeneralStack().count > 0) ui::PopScreen();
+    QueueKeys(c.keys + kEsc + kEnter);  // Esc leaves the help; the focus is where it was
+    EXPECT_EQ(ui::ButtonRow(20, 40, 20, 2, 0, 7, "Haupt", "Kunden"), c.result);
+  }
 }
 
 TEST_F(ButtonRowTest, LeavingDrawsTheButtonUnfocused) {

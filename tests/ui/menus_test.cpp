@@ -218,6 +218,28 @@ TEST_F(MenuTest, ScreenComesBackUnderThePullDown) {
   EXPECT_EQ(AttrAt(9, 1), 0x74);
 }
 
+TEST_F(MenuTest, F1ShowsTheTopicOfTheTitleOrItem) {
+  WriteHelpFile({"Gewinn", "304"});
+  EXPECT_EQ(Run(kRight + kRight + F(1)), -1);
+  EXPECT_NE(FindRow("Hilfe Gewinn"), 0) << ScreenUtf8();
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+
+  EXPECT_EQ(Run(Alt('G') + kDown + kDown + kDown + F(1)), -1);
+  EXPECT_NE(FindRow("Hilfe 304"), 0) << ScreenUtf8();
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+
+  // After the help the pull-down is drawn again, still on the same item.
+  ui::Menus().lastMenu = 1;
+  ui::Menus().rememberedItem.fill(1);
+  EXPECT_EQ(Run(Alt('G') + kDown + kDown + kDown + F(1) + kEsc), -1);
+  EXPECT_EQ(FindOnRow(6, "Gewinnermittlung Kunden"), 19);
+  EXPECT_EQ(Background(AttrAt(19, 6)), 2);
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+  EXPECT_EQ(Run(Alt('G') + F(1) + kEsc + kEnter), 304);
+}
+
 TEST_F(MenuTest, UsableFlagsAreReadAtEveryRun) {
   ui::MenuEnableTable table = all_;
   table.set(1, 1, false);

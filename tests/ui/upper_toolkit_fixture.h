@@ -63,6 +63,14 @@ class ToolkitTest : public ::testing::Test {
     ui::LoadStatusTexts();
   }
 
+  // Writes a help file with one small window per topic, whose text is
+  // "Hilfe " + topic.
+  void WriteHelpFile(const std::vector<std::string>& topics) {
+    std::ofstream out(dir_ / "TIPORAX.hlp", std::ios::binary);
+    for (const std::string& topic : topics)
+      out << "#" << topic << "\r\n10 5 60 9\r\nTitel\r\nHilfe " << topic << "\r\n#end\r\n";
+  }
+
   // Runs a dialog that is expected to wait for more keys than the script
   // has; its screen stays as it was drawn when the keys ran out.
   template <typename Dialog>
