@@ -1,0 +1,77 @@
+// The customer dialog: a name typed in or chosen from the register's names.
+#include <string>
+#include <vector>
+
+#include "customers/customer_name.h"
+#include "customers/dialogs.h"
+#include "customers/register_files.h"
+#include "customers/selection_dialog.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "ui/format.h"
+#include "ui/screen.h"
+
+namespace tiporax::customers {
+
+using namespace tiporax::literals;
+
+namespace {
+
+const SelectionDialog kCustomerDialog = {
+    .title = " Kunden Eingabe ",
+    .fieldLine = "│   Kunde:[                    ]                   │"_cp,
+    .shadowBottom = 21,
+    .fieldStatus = 31,
+    .fieldHelp = "Kunde1",
+    .listHelp = "Kundenübersicht1"_cp,
+    .buttonHelpMain = "Kunde2",
+    .buttonHelpSecond = "Kunde1",
+};
+
+void ChangeTo(const std::string& directory) {
+  if (const int error = platform::ChangeDirectory(directory)) platform::ExitWithIoError(error, directory);
+}
+
+// The names on file without their blanks; a missing names file lists none.
+std::vector<std::string> ReadCustomerNames(const std::string& programDirectory) {
+  std::vector<std::string> names;
+  ChangeTo(programDirectory + "\\Kunden");
+  if (platform::FileOpens(kNamesFile)) {
+    std::vector<std::string> lines;
+    if (const int error = platform::ReadTextLines(kNamesFile, lines))
+      platform::ExitWithIoError(error, kNamesFile);
+    for (const std::string& line : lines) {
+      std::string name = ui::StripBlanks(Head(line, kLookupLength));
+      if (!name.empty() && names.size() < kListLimit) names.push_back(std::move(name));
+    }
+  }
+  ChangeTo(programDirectory);
+  return names;
+}
+
+}  // namespace
+
+void ChooseCustomer(std::string& name, std::string_view programDirectory, std::uint8_t& result) {
+  const std::string directory(programDirectory);
+  DrawSelectionLayout(kCustomerDialog);
+  SelectionState state;
+  state.list.names = ReadCustomerNames(directory);
+  SortNames(state.list);
+  DrawListRows(state.list);
+  state.fieldText = name;
+
+  std::string chosen;
+  for (;;) {
+    if (RunSelection(kCustomerDialog, state, chosen) == SelectionEnd::Cancelled) {
+      result = 0;  // the name stays what it was
+      return;
+    }
+    if (!NameKey(chosen).empty()) break;
+    ui::Beep();  // a customer needs a name
+    state.focus = Focus::Field;
+  }
+  name = chosen;
+}
+
+}  // namespace tiporax::customers

@@ -1,0 +1,119 @@
+// The game dialog: one of the current customer's stored games, by the names
+// of its game name file.
+#include <string>
+#include <vector>
+
+#include "customers/customer_name.h"
+#include "customers/dialogs.h"
+#include "customers/selection_dialog.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "ui/dialogs.h"
+#include "ui/keycodes.h"
+#include "ui/screen.h"
+#include "ui/status.h"
+
+namespace tiporax::customers {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr int kHighestGame = 250;
+constexpr int kStatusReadingGames = 29;
+
+const SelectionDialog kGameDialog = {
+    .title = " Spiel  Auswahl ",
+    .fieldLine = "│   Spiel:[                    ]                   │"_cp,
+    .shadowBottom = 20,
+    .fieldStatus = 30,
+    .fieldHelp = "Spielen",
+    .listHelp = "Spielen",
+    .buttonHelpMain = "Eingabe",
+    .buttonHelpSecond = "Spielen",
+};
+
+void ChangeTo(const std::string& directory) {
+  if (const int error = platform::ChangeDirectory(directory)) platform::ExitWithIoError(error, directory);
+}
+
+// The game name file, line n the name of game n (at most 20 characters);
+// lines past the highest game number name no game. False when the file
+// does not open.
+bool ReadGameNames(const std::string& programDirectory, std::string_view customerNumber,
+                   std::vector<std::string>& games) {
+  games.clear();
+  int customer = 0;
+  if (!ParseNumberText(customerNumber, customer)) return false;
+  ChangeTo(programDirectory + "\\Kunden");
+  const std::string file = std::to_string(customer) + ".Ksp";
+  const bool opens = platform::FileOpens(file);
+  if (opens) {
+    ui::ShowStatus(kStatusReadingGames);
+    if (const int error = platform::ReadTextLines(file, games)) platform::ExitWithIoError(error, file);
+    if (games.size() > kHighestGame) games.resize(kHighestGame);
+    for (std::string& game : games) game = std::string(Head(game, kLookupLength));
+  }
+  ChangeTo(programDirectory);
+  return opens;
+}
+
+// The number of the last game of that name; when none is spelt exactly so,
+// the last one that differs only in letter case (the field gives capitals).
+// 0 when there is none.
+int GameNumberOf(const std::vector<std::string>& games, const std::string& name, std::string& stored) {
+  int exact = 0, anyCase = 0;
+  std::string upperName = name;
+  ui::UpCaseString(upperName);
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (games[i].empty()) continue;
+    if (games[i] == name) exact = static_cast<int>(i) + 1;
+    std::string upperGame = games[i];
+    ui::UpCaseString(upperGame);
+    if (upperGame == upperName) anyCase = static_cast<int>(i) + 1;
+  }
+  const int number = exact != 0 ? exact : anyCase;
+  if (number != 0) stored = games[static_cast<std::size_t>(number) - 1];
+  return number;
+}
+
+}  // namespace
+
+void ChooseGame(std::string& gameName, std::string_view customerNumber,
+                std::string_view programDirectory, std::uint8_t& result,
+                std::uint8_t& gameNumber) {
+  const std::string directory(programDirectory);
+  DrawSelectionLayout(kGameDialog);
+  std::vector<std::string> games;
+  const bool opens = ReadGameNames(directory, customerNumber, games);
+  SelectionState state;
+  for (const std::string& game : games)
+    if (!game.empty()) state.list.names.push_back(game);
+  if (!opens || state.list.names.empty()) {
+    result = 0;
+    ui::MessageBox("Keine Spiele gespeichert");
+    return;
+  }
+  SortNames(state.list);
+  DrawListRows(state.list);
+  state.fieldText = gameName;
+
+  std::string chosen, stored;
+  int number = 0;
+  for (;;) {
+    if (RunSelection(kGameDialog, state, chosen) == SelectionEnd::Cancelled) {
+      result = 0;  // name and number of the current game stay
+      return;
+    }
+    number = GameNumberOf(games, chosen, stored);
+    if (number != 0) break;
+    ui::Beep();  // no stored game of that name
+    state.focus = Focus::Field;
+  }
+  result = 1;
+  gameName = stored;
+  gameNumber = static_cast<std::uint8_t>(number);
+}
+
+}  // namespace tiporax::customers

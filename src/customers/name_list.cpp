@@ -1,0 +1,58 @@
+#include "customers/name_list.h"
+
+#include <algorithm>
+
+namespace tiporax::customers {
+
+int ListCount(const NameList& list) { return static_cast<int>(list.names.size()); }
+
+const std::string* HighlightedName(const NameList& list) {
+  const int entry = list.top + list.cursor;
+  if (entry < 1 || entry > ListCount(list)) return nullptr;
+  return &list.names[static_cast<std::size_t>(entry) - 1];
+}
+
+void SortNames(NameList& list) {
+  // std::string compares its characters as unsigned bytes.
+  std::stable_sort(list.names.begin(), list.names.end());
+}
+
+bool MoveInList(NameList& list, std::uint8_t code) {
+  const int count = ListCount(list);
+  switch (code) {
+    case kListHome:
+      list.top = 1;
+      list.cursor = 0;
+      return true;
+    case kListEnd:
+      if (count > kListRows) {
+        list.top = count - (kListRows - 1);
+        list.cursor = kListRows - 1;
+      }
+      return true;
+    case kListUp:
+      if (list.cursor > 0)
+        --list.cursor;
+      else if (list.top > 1)
+        --list.top;
+      return true;
+    case kListDown:
+      if (list.top + list.cursor < count) {
+        if (list.cursor < kListRows - 1)
+          ++list.cursor;
+        else
+          ++list.top;
+      }
+      return true;
+    case kListPgUp:
+      list.top = std::max(1, list.top - kListRows);
+      return true;
+    case kListPgDn:
+      if (count > kListRows) list.top = std::min(list.top + kListRows, count - (kListRows - 1));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace tiporax::customers

@@ -1,0 +1,82 @@
+#include "customers/register_files.h"
+
+#include <cstdint>
+
+#include "customers/customer_name.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace tiporax::customers {
+namespace {
+
+void Check(int error, std::string_view file) {
+  if (error != platform::kDosOk) platform::ExitWithIoError(error, file);
+}
+
+// The flags file's bytes, read from the start; the file stays open.
+std::string ReadFlags(platform::BinaryFile& file) {
+  Check(platform::OpenBinary(file, kFlagsFile, platform::OpenMode::ReadWrite), kFlagsFile);
+  std::int64_t size = 0;
+  Check(platform::SizeOf(file, size), kFlagsFile);
+  std::string flags(static_cast<std::size_t>(size), '\0');
+  std::size_t got = 0;
+  if (size > 0) Check(platform::ReadBlock(file, flags.data(), flags.size(), got), kFlagsFile);
+  flags.resize(got);
+  return flags;
+}
+
+void WriteFlag(platform::BinaryFile& file, int number, std::uint8_t value) {
+  Check(platform::SeekTo(file, number - 1), kFlagsFile);
+  Check(platform::WriteBlock(file, &value, 1), kFlagsFile);
+}
+
+}  // namespace
+
+std::string EnterCustomerDirectory() {
+  std::string back = platform::CurrentDirectory();
+  Check(platform::ChangeDirectory("Kunden"), "Kunden");
+  return back;
+}
+
+void LeaveCustomerDirectory(const std::string& directory) {
+  Check(platform::ChangeDirectory(directory), directory);
+}
+
+std::vector<std::string> ReadNamesFile() {
+  std::vector<std::string> lines;
+  Check(platform::ReadTextLines(kNamesFile, lines), kNamesFile);
+  for (std::string& line : lines)
+    if (line.size() > kCopyLength) line.resize(kCopyLength);
+  return lines;
+}
+
+void RewriteNamesFile(const std::vector<std::string>& lines) {
+  Check(platform::WriteTextLines(kNamesTemporary, lines), kNamesTemporary);
+  Check(platform::ReplaceFile(kNamesTemporary, kNamesFile), kNamesFile);
+}
+
+int TakeLowestFreeNumber() {
+  platform::BinaryFile file;
+  const std::string flags = ReadFlags(file);
+  int number = 0;
+  for (std::size_t i = 0; i < flags.size() && number == 0; ++i)
+    if (flags[i] == 0) number = static_cast<int>(i) + 1;
+  if (number != 0) WriteFlag(file, number, 1);
+  Check(platform::CloseBinary(file), kFlagsFile);
+  return number;
+}
+
+void FreeNumber(int number) {
+  platform::BinaryFile file;
+  const std::string flags = ReadFlags(file);
+  if (number >= 1 && static_cast<std::size_t>(number) <= flags.size() &&
+      flags[static_cast<std::size_t>(number) - 1] == 1)
+    WriteFlag(file, number, 0);
+  Check(platform::CloseBinary(file), kFlagsFile);
+}
+
+void DeleteIfPresent(const std::string& name) {
+  if (platform::FileOpens(name)) Check(platform::DeleteFile(name), name);
+}
+
+}  // namespace tiporax::customers

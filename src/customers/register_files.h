@@ -1,0 +1,38 @@
+// The file steps under the register operations: the directory "Kunden", the
+// names file rewritten through its temporary copy, and the number flags.
+// Every failing step ends the program with an I/O error report.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tiporax::customers {
+
+inline constexpr std::string_view kNamesFile = "Kunde_Na.Kun";
+inline constexpr std::string_view kFlagsFile = "Kunde_Nr.Kun";
+inline constexpr std::string_view kNamesTemporary = "Kunde_nB.kun";
+inline constexpr std::string_view kDeletedLine = "   ";
+
+// Changes into "Kunden" below the current directory; gives the directory to
+// go back to.
+std::string EnterCustomerDirectory();
+void LeaveCustomerDirectory(const std::string& directory);
+
+// All lines of the names file in the current directory, each cut to what a
+// copy of the file reads (30 characters).
+std::vector<std::string> ReadNamesFile();
+// Writes the lines to the temporary file and puts it in the place of the
+// names file in one step, so the register is never without its names.
+void RewriteNamesFile(const std::vector<std::string>& lines);
+
+// Marks the lowest free number as used and gives it; 0 when there is none
+// (the flags file is never lengthened).
+int TakeLowestFreeNumber();
+// Marks the number as free when it is in use.
+void FreeNumber(int number);
+
+// Deletes the file when it exists; only the probe ignores errors.
+void DeleteIfPresent(const std::string& name);
+
+}  // namespace tiporax::customers

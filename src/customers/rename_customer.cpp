@@ -1,0 +1,110 @@
+// The rename dialog of the current customer.
+#include <string>
+
+#include "customers/customer_name.h"
+#include "customers/dialogs.h"
+#include "customers/register.h"
+#include "help/help.h"
+#include "platform/cp437.h"
+#include "ui/dialogs.h"
+#include "ui/editfield.h"
+#include "ui/format.h"
+#include "ui/keycodes.h"
+#include "ui/screen.h"
+#include "ui/status.h"
+
+namespace tiporax::customers {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr int kWindow = 1;
+constexpr int kLeft = 15, kTop = 7, kRight = 66, kBottom = 17;
+constexpr int kDoubleFrame = 2;
+// Screen positions of the window's field and buttons (the window's inside
+// starts one cell right of and below its corner).
+constexpr int kFieldColumn = kLeft + 14, kFieldRow = kTop + 4;
+constexpr int kButtonMain = kLeft + 19, kButtonSecond = kLeft + 35, kButtonRow = kTop + 7;
+constexpr int kLabelSetOk = 2, kButtonsDrawOnly = 1, kButtonsStartOnEsc = 10;
+constexpr int kChoseMain = 1, kChoseSecond = 3;
+constexpr int kStatusRename = 44;
+constexpr std::string_view kFieldHelp = "kunderen1";
+constexpr std::string_view kButtonHelpMain = "kunderen2";
+constexpr std::string_view kButtonHelpSecond = "kunderen1";
+
+void DrawShadow() {
+  const std::string block(2, '\xDB');
+  ui::PutTextDirect(std::string(52, '\xDB'), 17, 18, 0x00);
+  for (int row = 8; row <= 17; ++row) ui::PutTextDirect(block, 67, row, 0x00);
+}
+
+// "label[" in white, the bracketed name on black, inside window 1.
+void DrawNameLine(int row, std::string_view label, std::string_view name) {
+  std::string shown(Head(name, kNameLength));
+  shown.resize(kNameLength, ' ');
+  ui::SetTextColour(15);
+  ui::WriteAt(3, row, std::string(label) + "[");
+  ui::SetBackColour(0);
+  ui::WriteAt(3 + static_cast<int>(label.size()) + 1, row, shown);
+  ui::SetBackColour(7);
+  ui::WriteAt(3 + static_cast<int>(label.size()) + 1 + kNameLength, row, "]");
+}
+
+enum class RenameEnd { Accepted, Cancelled };
+
+RenameEnd EditNewName(std::string& text) {
+  bool onButtons = false;
+  int buttonMode = 0;
+  for (;;) {
+    if (onButtons) {
+      const int result = ui::ButtonRow(kButtonMain, kButtonSecond, kButtonRow, kLabelSetOk,
+                                       buttonMode, 7, kButtonHelpMain, kButtonHelpSecond);
+      if (result == kChoseMain) return RenameEnd::Accepted;
+      if (result == kChoseSecond) return RenameEnd::Cancelled;
+      onButtons = false;  // left the row either way: back to the field
+      continue;
+    }
+    ui::SetTextColour(15);
+    ui::SetBackColour(0);
+    ui::KeyCode exitKey = 0;
+    std::string edited;
+    ui::EditField(edited, kFieldColumn - 1, kFieldRow, kNameLength, ui::kFieldText, true, false,
+                  true, "", text, "", exitKey);
+    text = edited;
+    switch (exitKey) {
+      case ui::key::F(1): help::ShowHelp(kFieldHelp); break;
+      case ui::key::kShiftTab: onButtons = true; buttonMode = kButtonsStartOnEsc; break;
+      case ui::key::kTab: onButtons = true; buttonMode = 0; break;
+      case ui::key::kEnter: return RenameEnd::Accepted;
+      case ui::key::kEsc: return RenameEnd::Cancelled;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+void RenameCustomer(std::string& name, std::string_view /*programDirectory*/) {
+  DrawShadow();
+  ui::ShowStatus(kStatusRename);
+  ui::DefineWindow(kWindow, kLeft, kTop, kRight, kBottom, kDoubleFrame, 8, 7, " Kunden Umbenennen ",
+                   "");
+  DrawNameLine(2, "Kunde     ", name);
+  DrawNameLine(4, "Kunde Neu ", "");
+  ui::LeaveWindow(kWindow);
+  ui::ButtonRow(kButtonMain, kButtonSecond, kButtonRow, kLabelSetOk, kButtonsDrawOnly, 7,
+                kButtonHelpMain, kButtonHelpSecond);
+
+  std::string text, newName;
+  for (;;) {
+    if (EditNewName(text) == RenameEnd::Cancelled) return;
+    newName = ui::StripBlanks(text);
+    ui::UpCaseString(newName);
+    if (!newName.empty()) break;
+    ui::Beep();  // an empty name would hide the customer from every list
+  }
+  if (ReplaceCustomerName(name, newName)) name = newName;
+}
+
+}  // namespace tiporax::customers

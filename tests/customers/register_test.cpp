@@ -1,0 +1,189 @@
+// The register files byte for byte after each operation.
+#include <gtest/gtest.h>
+
+#include "customers/register.h"
+#include "customers_fixture.h"
+
+namespace {
+
+using namespace tiporax::testing;
+using namespace tiporax::customers;
+namespace platform = tiporax::platform;
+
+const std::string kNames = "Kunde_Na.Kun";
+const std::string kFlags = "Kunde_Nr.Kun";
+const std::vector<std::string> kOnlyRegister = {"Kunde_Na.Kun", "Kunde_Nr.Kun"};
+
+std::string Flags(std::initializer_list<int> bytes) {
+  std::string out;
+  for (const int b : bytes) out += static_cast<char>(b);
+  return out;
+}
+
+using RegisterTest = CustomersTest;
+
+struct AddCase {
+  const char* what;
+  std::string names, flags, name;
+  std::string wantNames, wantFlags, wantNumber;
+};
+
+TEST_F(RegisterTest, AddGivesTheLowestFreeNumberAndStoresTheNameOnItsLine) {
+  const std::string longLine(40, 'L');
+  const AddCase cases[] = {
+      {"empty register", "", Flags({0, 0, 0}), "MEIER", Lines({"MEIER"}), Flags({1, 0, 0}), "1"},
+      {"freed number is reused", Lines({"A", "B", "   ", "D", "E"}), Flags({1, 1, 0, 1, 1}), "NEU",
+       Lines({"A", "B", "NEU", "D", "E"}), Flags({1, 1, 1, 1, 1}), "3"},
+      {"number past the last line", Lines({"A", "B"}), Flags({1, 1, 0, 0}), "C",
+       Lines({"A", "B", "C"}), Flags({1, 1, 1, 0}), "3"},
+      {"missing lines below it stay free", Lines({"A"}), Flags({1, 1, 0}), "C",
+       Lines({"A", "   ", "C"}), Flags({1, 1, 1}), "3"},
+      {"stored in capitals, umlauts too", "", Flags({0}), Cp("müller öz"),
+       Lines({Cp("MÜLLER ÖZ")}), Flags({1}), "1"},
+      {"copied lines keep 30 characters", Lines({longLine}), Flags({1, 0}), "B",
+       Lines({longLine.substr(0, 30), "B"}), Flags({1, 1}), "2"},
+      {"path characters are only text", "", Flags({0}), "..\\..\\X/Y:Z", Lines({"..\\..\\X/Y:Z"}),
+       Flags({1}), "1"},
+      {"a line break cannot split the line", Lines({"A"}), Flags({1, 0}), "B\nC\r",
+       Lines({"A", "B C "}), Flags({1, 1}), "2"},
+      {"no free number: nothing stored", Lines({"A", "B"}), Flags({1, 1}), "C", Lines({"A", "B"}),
+       Flags({1, 1}), ""},
+  };
+  for (const AddCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeRegister(c.names, c.flags);
+    std::string number;
+    RunWithKeys("", [&] { AddCustomer(c.name, number); });
+    EXPECT_EQ(number, c.wantNumber);
+    EXPECT_EQ(KundenBytes(kNames), c.wantNames);
+    EXPECT_EQ(KundenBytes(kFlags), c.wantFlags);
+    EXPECT_EQ(KundenNames(), kOnlyRegister);  // no temporary copy left, no other file
+  }
+}
+
+TEST_F(RegisterTest, FindIgnoresBlanksAndLetterCase) {
+  const std::string names = Lines({"MEIER", "   ", "SCHMIDT KARL", Cp("MÜLLER"),
+                                   "WEBERWEBERWEBERWEBERXYZ", "MEIER"});
+  const struct {
+    std::string name, want;
+  } cases[] = {
+      {"MEIER", "1"},                  // the first equal line wins
+      {"schmidt karl", "3"},
+      {" S C H M I D T K A R L ", "3"},
+      {"SCHMIDTKARL", "3"},
+      {Cp("müller"), "4"},
+      {"WEBERWEBERWEBERWEBER", "5"},  // lines are read for their first 20 characters
+      {"MEIERS", "unchanged"},
+      {"", "unchanged"},               // never finds a deleted line
+      {"   ", "unchanged"},
+  };
+  MakeRegister(names, Flags({1, 0, 1, 1, 1, 1}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string number = "unchanged";
+    RunWithKeys("", [&] { FindCustomer(c.name, number); });
+    EXPECT_EQ(number, c.want);
+  }
+  EXPECT_EQ(KundenBytes(kNames), names);
+  EXPECT_EQ(FindOnRow(25, " F1 Hilfe"), 1);
+}
+
+TEST_F(RegisterTest, DeleteBlanksTheLineFreesTheNumberAndRemovesGameAndFilterFiles) {
+  MakeRegister(Lines({"A", "B", "C"}), Flags({1, 1, 1, 0}));
+  for (const char* file : {"2.spi", "2.flt", "2.Ksp", "2_1.spp", "1.spi", "3.flt"}) WriteKunden(file, "x");
+
+  RunWithKeys("", [&] { DeleteCustomer("2"); });
+  EXPECT_EQ(KundenBytes(kNames), Lines({"A", "   ", "C"}));
+  EXPECT_EQ(KundenBytes(kFlags), Flags({1, 0, 1, 0}));
+  EXPECT_FALSE(KundenHas("2.spi"));
+  EXPECT_FALSE(KundenHas("2.flt"));
+  EXPECT_TRUE(KundenHas("2.Ksp"));    // stays until a new customer 2 gets a fresh one
+  EXPECT_TRUE(KundenHas("2_1.spp"));
+  EXPECT_TRUE(KundenHas("1.spi"));
+  EXPECT_TRUE(KundenHas("3.flt"));
+
+  // The deleted name is found no more; the next new customer gets number 2.
+  std::string number;
+  RunWithKeys("", [&] { FindCustomer("B", number); });
+  EXPECT_EQ(number, "");
+  RunWithKeys("", [&] { AddCustomer("NEU", number); });
+  EXPECT_EQ(number, "2");
+  EXPECT_EQ(KundenBytes(kNames), Lines({"A", "NEU", "C"}));
+}
+
+TEST_F(RegisterTest, DeleteOfANumberWithoutALineFreesOnlyItsFlag) {
+  const struct {
+    const char* number;
+    std::string wantFlags;
+  } cases[] = {
+      {"4", Flags({1, 1, 0, 0})},  // no line to blank
+      {"9", Flags({1, 1, 0, 1})},  // beyond the flags file
+      {"..\\1", Flags({1, 1, 0, 1})},  // no number
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    MakeRegister(Lines({"A", "B"}), Flags({1, 1, 0, 1}));
+    WriteKunden("1.spi", "x");
+    RunWithKeys("", [&] { DeleteCustomer(c.number); });
+    EXPECT_EQ(KundenBytes(kNames), Lines({"A", "B"}));
+    EXPECT_EQ(KundenBytes(kFlags), c.wantFlags);
+    EXPECT_TRUE(KundenHas("1.spi"));
+  }
+}
+
+TEST_F(RegisterTest, ReplaceNameRewritesTheLineUnlessTheNewNameIsThere) {
+  const std::string names = Lines({"MEIER", "SCHMIDT", "   "});
+  const struct {
+    const char* oldName;
+    std::string newName;
+    bool wantDone;
+    std::string wantNames;
+  } cases[] = {
+      {"SCHMIDT", "SCHULZ", true, Lines({"MEIER", "SCHULZ", "   "})},
+      {"S C H M I D T", "schulz", true, Lines({"MEIER", "SCHULZ", "   "})},
+      {"SCHMIDT", "m eier", false, names},   // the same customer as line 1
+      {"SCHMIDT", "SCHMIDT", false, names},
+      {"", "NEU", true, names},             // the deleted line is no customer's
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newName);
+    MakeRegister(names, Flags({1, 1, 0}));
+    StartScreen(true);
+    bool done = !c.wantDone;
+    // The refusal shows its message box, closed with Enter.
+    RunWithKeys(c.wantDone ? "" : kEnter, [&] { done = ReplaceCustomerName(c.oldName, c.newName); });
+    EXPECT_EQ(done, c.wantDone);
+    EXPECT_EQ(KundenBytes(kNames), c.wantNames);
+    EXPECT_EQ(KundenNames(), kOnlyRegister);
+  }
+}
+
+TEST_F(RegisterTest, RefusedRenameShowsItsMessage) {
+  MakeRegister(Lines({"MEIER", "SCHMIDT"}), Flags({1, 1}));
+  EXPECT_EQ(ExitCodeOf([] { ReplaceCustomerName("SCHMIDT", "MEIER"); }), -1);  // waits in the box
+  EXPECT_NE(FindRow(" Kunden Name bereits vorhanden "), 0) << ScreenUtf8();
+}
+
+TEST_F(RegisterTest, NamesFileKeepsItsSpellingAcrossRewrites) {
+  WriteKunden("KUNDE_NA.KUN", Lines({"A"}));
+  WriteKunden("kunde_nr.kun", Flags({1, 0}));
+  std::string number;
+  RunWithKeys("", [&] { AddCustomer("B", number); });
+  EXPECT_EQ(KundenNames(), (std::vector<std::string>{"KUNDE_NA.KUN", "kunde_nr.kun"}));
+  EXPECT_EQ(KundenBytes("KUNDE_NA.KUN"), Lines({"A", "B"}));
+}
+
+TEST_F(RegisterTest, MissingRegisterFileEndsTheProgramWithItsErrorNumber) {
+  std::string number;
+  WriteKunden(kFlags, Flags({0}));
+  EXPECT_EQ(ExitCodeOf([&] { FindCustomer("A", number); }), platform::kDosFileNotFound);
+  platform::ChangeDirectory(kProgramDirectory);
+  EXPECT_EQ(ExitCodeOf([&] { AddCustomer("A", number); }), platform::kDosFileNotFound);
+  platform::ChangeDirectory(kProgramDirectory);
+  std::filesystem::remove(KundenPath(kFlags));
+  WriteKunden(kNames, Lines({"A"}));
+  EXPECT_EQ(ExitCodeOf([&] { DeleteCustomer("1"); }), platform::kDosFileNotFound);
+  EXPECT_EQ(KundenBytes(kNames), Lines({"A"}));
+}
+
+}  // namespace
