@@ -20,6 +20,9 @@ namespace {
 ConsoleKind g_kind = ConsoleKind::Headless;
 bool g_terminalStarted = false;
 std::string g_keys;  // key bytes not yet read, in ReadKeyByte form
+// On the scripted console, how many of the first queued bytes count as typed
+// before the program asked; only those are thrown away by DiscardKeys.
+std::size_t g_typedAhead = 0;
 long long g_lastFlush = 0;
 long long g_lastLook = 0;
 int g_bells = 0;
@@ -32,6 +35,7 @@ constexpr int kLookIntervalMs = 5;
 void StartConsole(ConsoleKind kind) {
   g_kind = kind;
   g_keys.clear();
+  g_typedAhead = 0;
   g_bells = 0;
   ResetScreen();
   if (kind == ConsoleKind::Terminal) {
@@ -74,6 +78,7 @@ std::uint8_t ReadKeyByte() {
   }
   const auto b = static_cast<std::uint8_t>(g_keys.front());
   g_keys.erase(0, 1);
+  if (g_typedAhead > 0) --g_typedAhead;
   return b;
 }
 
@@ -89,11 +94,21 @@ bool KeyWaiting() {
 }
 
 void DiscardKeys() {
-  if (g_kind == ConsoleKind::Terminal) terminal::ReadInput(g_keys, 0);
-  g_keys.clear();
+  if (g_kind == ConsoleKind::Terminal) {
+    terminal::ReadInput(g_keys, 0);
+    g_keys.clear();
+    return;
+  }
+  g_keys.erase(0, g_typedAhead);
+  g_typedAhead = 0;
 }
 
 void QueueKeyBytes(std::string_view bytes) { g_keys.append(bytes); }
+
+void QueueTypedAheadKeys(std::string_view bytes) {
+  g_keys.insert(g_typedAhead, bytes);
+  g_typedAhead += bytes.size();
+}
 std::size_t QueuedKeyCount() { return g_keys.size(); }
 
 // Speaker

@@ -15,7 +15,10 @@ bool KeyWaiting();
 void DiscardKeys();
 
 // The scripted console's queue: bytes in the form ReadKeyByte gives them.
+// Queued keys count as typed when the program asks for them; typed-ahead
+// keys count as typed before, so DiscardKeys throws them away.
 void QueueKeyBytes(std::string_view bytes);
+void QueueTypedAheadKeys(std::string_view bytes);
 std::size_t QueuedKeyCount();
 
 }  // namespace tiporax::platform

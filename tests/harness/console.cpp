@@ -38,6 +38,7 @@ const std::string kUp = Extended(scan::kUp), kDown = Extended(scan::kDown),
 std::string Text(std::string_view utf8) { return cp437::FromUtf8(utf8); }
 
 void QueueKeys(std::string_view script) { platform::QueueKeyBytes(script); }
+void QueueTypedAhead(std::string_view script) { platform::QueueTypedAheadKeys(script); }
 std::size_t KeysLeft() { return platform::QueuedKeyCount(); }
 
 std::string RowText(int y) {

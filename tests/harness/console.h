@@ -32,6 +32,8 @@ extern const std::string kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, k
 std::string Text(std::string_view utf8);
 
 void QueueKeys(std::string_view script);
+// Keys typed before the program asked (thrown away by a discard).
+void QueueTypedAhead(std::string_view script);
 std::size_t KeysLeft();
 
 // Screen.

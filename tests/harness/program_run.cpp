@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "shell/main_loop.h"
 #include "ui/menus.h"

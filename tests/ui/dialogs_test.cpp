@@ -61,13 +61,7 @@ TEST_F(MessageBoxTest, F1ShowsTheMessageHelpAndTheBoxWaitsOn) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-class AskYesNoTest : public ToolkitTest {
- protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
-    if (!ScriptSurvivesDiscard()) GTEST_SKIP() << "the scripted console drops typed-ahead keys";
-  }
-};
+class AskYesNoTest : public ToolkitTest {};
 
 struct AnswerCase {
   bool yesFirst;  // "J", "Ja" on the first button; else "N", "Nein" there

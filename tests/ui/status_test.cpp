@@ -247,13 +247,11 @@ TEST_F(BannerTest, MonochromeFrameAttribute) {
 }
 
 TEST_F(BannerTest, TypedAheadKeyIsNotTheBannersKey) {
-  if (!ScriptSurvivesDiscard()) {
-    QueueKeys("x");
-    EXPECT_TRUE(RunsOutOfKeys([] { ui::ShowBanner(); }));
-    return;
-  }
-  QueueKeys(F(1) + "x");
-  ui::ShowBanner();  // an extended key is read whole
+  QueueTypedAhead("x");
+  EXPECT_TRUE(RunsOutOfKeys([] { ui::ShowBanner(); }));
+  QueueTypedAhead("x");
+  QueueKeys(F(1) + "y");
+  ui::ShowBanner();  // the typed-ahead key is dropped, an extended key is read whole
   EXPECT_EQ(KeysLeft(), 1u);
 }
 

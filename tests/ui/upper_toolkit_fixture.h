@@ -83,17 +83,6 @@ class ToolkitTest : public ::testing::Test {
     return false;
   }
 
-  // Dialogs that throw away typed-ahead keys can only be scripted when the
-  // console keeps the script across that.
-  static bool ScriptSurvivesDiscard() {
-    QueueKeys("x");
-    platform::DiscardKeys();
-    const bool kept = KeysLeft() == 1;
-    platform::DiscardKeys();
-    while (KeysLeft() > 0) platform::ReadKeyByte();
-    return kept;
-  }
-
   // The UTF-8 text of n cells of row y from column x.
   static std::string Cells(int y, int x, int n) {
     return cp437::ToUtf8(
