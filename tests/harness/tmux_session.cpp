@@ -63,13 +63,25 @@ std::string CapturePane(const TmuxSession& session, bool withColours) {
   return Run(session, std::string("capture-pane -p -t main") + (withColours ? " -e" : ""));
 }
 
-bool WaitForPane(const TmuxSession& session, const std::string& text) {
+namespace {
+
+bool WaitForPaneState(const TmuxSession& session, const std::string& text, bool present) {
   const auto until = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < until) {
-    if (CapturePane(session).find(text) != std::string::npos) return true;
+    if ((CapturePane(session).find(text) != std::string::npos) == present) return true;
     std::this_thread::sleep_for(kPollStep);
   }
   return false;
+}
+
+}  // namespace
+
+bool WaitForPane(const TmuxSession& session, const std::string& text) {
+  return WaitForPaneState(session, text, true);
+}
+
+bool WaitForPaneWithout(const TmuxSession& session, const std::string& text) {
+  return WaitForPaneState(session, text, false);
 }
 
 std::string WaitForExit(const TmuxSession& session) {

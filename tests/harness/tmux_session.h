@@ -19,6 +19,7 @@ void SendKeys(const TmuxSession& session, const std::string& keys);  // tmux key
 std::string CapturePane(const TmuxSession& session, bool withColours = false);
 // Polls the pane for the text for a few seconds.
 bool WaitForPane(const TmuxSession& session, const std::string& text);
+bool WaitForPaneWithout(const TmuxSession& session, const std::string& text);
 // The recorded exit status, or "" when the command has not ended in time.
 std::string WaitForExit(const TmuxSession& session);
 void StopTmux(TmuxSession& session);

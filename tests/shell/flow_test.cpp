@@ -112,16 +112,22 @@ TEST_F(ProgramFlow, F1ShowsProgramHelpAndEscReturns) {
   EXPECT_EQ(ScreenUtf8(), before);
 }
 
-TEST_F(ProgramFlow, ViewerShowsTheCustomerReportAndRefusesAMissingOne) {
+TEST_F(ProgramFlow, ViewerShowsTheCustomerReportOrSaysItIsMissing) {
   // "GEW-Kunden Ansicht" is usable from the start.
   const std::string open = kAnyKey + Alt('g') + Text("W");
   RunProgram(open);
-  const std::string afterMissing = ScreenUtf8();
-  WriteProgramFile("Log/Ergkun.txt", "Kunde MEIER\r\nGewinn 12: 0\r\n");
-  RunProgram(open);
-  EXPECT_NE(FindRow("Kunde MEIER"), 0) << ScreenUtf8();
-  EXPECT_EQ(FindRow("Kunde MEIER"), FindRow("Kunde MEIER"));
-  EXPECT_EQ(FindRow("Kunde MEIER") == 0, afterMissing.find("Kunde MEIER") == std::string::npos);
+  EXPECT_NE(FindRow("Ergkun.txt nicht vorhanden"), 0) << ScreenUtf8();
+
+  std::string report;
+  for (int line = 1; line <= 30; ++line) report += "Zeile " + std::to_string(line) + "\r\n";
+  WriteProgramFile("Log/Ergkun.txt", report);
+  RunProgram(open + kEnd);
+  EXPECT_EQ(FindRow("Zeile 11"), 3) << ScreenUtf8();
+  EXPECT_EQ(FindRow("Zeile 30"), 22);
+  RunProgram(kAnyKey + Alt('g') + kEsc);  // the menu bar as a used menu leaves it
+  const std::string base = ScreenUtf8();
+  RunProgram(open + kEsc);
+  EXPECT_EQ(ScreenUtf8(), base);
 }
 
 TEST_F(ProgramFlow, MissingSettingsFileStartsAllTheSame) {

@@ -29,6 +29,8 @@ TEST(TerminalFlow, StartMenuAndAltX) {
   SendKeys(session, "M-h");
   EXPECT_TRUE(WaitForPane(session, "Hilfe Übersicht")) << CapturePane(session);
   SendKeys(session, "Escape");
+  // A user pauses between keys; sent at once, Esc and Alt-X would read as Alt-Esc.
+  EXPECT_TRUE(WaitForPaneWithout(session, "Hilfe Übersicht"));
   SendKeys(session, "M-x");
   EXPECT_TRUE(WaitForPane(session, "Programm beenden ?")) << CapturePane(session);
   SendKeys(session, "j");
