@@ -70,6 +70,13 @@ void ChooseCustomerCommand(ProgramState& state) {
     }
     ui::ShowStatus(74);
     customers::AddCustomer(state.customerName, state.customerNumber);
+    if (state.customerNumber.empty()) {
+      // The register has no free number left: nothing was stored.
+      ui::MessageBox("Keine Kundennummer mehr frei"_cp);
+      ui::RestoreScreen();
+      SetMenuState(state, 1);
+      return;
+    }
     for (int n = 1; n <= 250; ++n) state.gameUsed[n] = 0;
     CreateGameNameFile(state);
   }
