@@ -115,6 +115,19 @@ void RenameCustomerCommand(ProgramState& state) {
   game::ShowGameInfo(state);
 }
 
+// The games entry of a raster game and then its raster, until a raster is
+// chosen; false when the entry was left with Esc.
+bool EnterRasterGame(ProgramState& state) {
+  do {
+    SetMenuState(state, 16);
+    game::EnterMatchSelection(state);
+    SetMenuState(state, 5);
+    if (state.lastKey == kEscKey) return false;
+    raster::ChooseRasterForGame(state);
+  } while (state.rasterName.empty());
+  return true;
+}
+
 // Leaves a new game's entry screen that was ended with Esc.
 void AbandonNewGame(ProgramState& state, bool backToState2) {
   state.gameKind = state.savedKind;
@@ -173,16 +186,10 @@ void NewGameCommand(ProgramState& state) {
       }
       break;
     case game::kGameRaster:
-      do {
-        SetMenuState(state, 16);
-        game::EnterMatchSelection(state);
-        SetMenuState(state, 5);
-        if (state.lastKey == kEscKey) {
-          AbandonNewGame(state, true);
-          return;
-        }
-        raster::ChooseRasterForGame(state);
-      } while (state.rasterName.empty());
+      if (!EnterRasterGame(state)) {
+        AbandonNewGame(state, true);
+        return;
+      }
       break;
     case game::kGameRasterCreate:
       for (;;) {
@@ -243,16 +250,10 @@ void EditGameCommand(ProgramState& state) {
   ui::SaveScreen();
   switch (state.gameKind) {
     case game::kGameRaster:
-      do {
-        SetMenuState(state, 16);
-        game::EnterMatchSelection(state);
-        SetMenuState(state, 5);
-        if (state.lastKey == kEscKey) {
-          ui::RestoreScreen();
-          return;
-        }
-        raster::ChooseRasterForGame(state);
-      } while (state.rasterName.empty());
+      if (!EnterRasterGame(state)) {
+        ui::RestoreScreen();
+        return;
+      }
       break;
     case game::kGamePrivate:
       SetMenuState(state, 16);
