@@ -9,6 +9,9 @@ namespace tiporax::game {
 
 inline constexpr int kMatches = 12;
 inline constexpr int kMaxGameNumber = 250;
+// The game file's in-use table has bytes for the numbers up to 249 only, so
+// that is the highest number a game is stored under.
+inline constexpr int kHighestStoredGameNumber = 249;
 inline constexpr int kTipStoreRows = 2000;
 
 // One byte per outcome: 0 empty, 1 "1", 2 "2", 3 "X". Keys "1", "2", "0".

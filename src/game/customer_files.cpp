@@ -1,0 +1,106 @@
+#include "game/customer_files.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace tiporax::game {
+
+void EnterCustomerDirectory(const shell::ProgramState& state) {
+  const std::string kunden = state.settings.programDirectory + "\\Kunden";
+  const int error = platform::ChangeDirectory(kunden);
+  if (error != 0) platform::ExitWithIoError(error, kunden);
+}
+
+void LeaveCustomerDirectory(const shell::ProgramState& state) {
+  const int error = platform::ChangeDirectory(state.settings.programDirectory);
+  if (error != 0) platform::ExitWithIoError(error, state.settings.programDirectory);
+}
+
+std::string CustomerFile(const shell::ProgramState& state, std::string_view extension) {
+  std::string name = state.customerNumber;
+  name += extension;
+  return name;
+}
+
+bool ReadWholeFile(std::string_view name, std::string& bytes) {
+  bytes.clear();
+  if (!platform::FileOpens(name)) return false;
+  const int error = platform::ReadFileBytes(name, bytes);
+  if (error != 0) platform::ExitWithIoError(error, name);
+  return true;
+}
+
+void ReplaceThroughTemporary(std::string_view temporary, std::string_view name,
+                             std::string_view bytes) {
+  int error = platform::WriteFileBytes(temporary, bytes);
+  if (error != 0) platform::ExitWithIoError(error, temporary);
+  error = platform::ReplaceFile(temporary, name);
+  if (error != 0) platform::ExitWithIoError(error, name);
+}
+
+void DeleteIfPresent(std::string_view name) {
+  if (!platform::FileOpens(name)) return;
+  const int error = platform::DeleteFile(name);
+  if (error != 0) platform::ExitWithIoError(error, name);
+}
+
+std::vector<std::string_view> WholeRecords(std::string_view bytes, std::size_t offset,
+                                           std::size_t size) {
+  std::vector<std::string_view> records;
+  for (std::size_t at = offset; at + size <= bytes.size(); at += size)
+    records.push_back(bytes.substr(at, size));
+  return records;
+}
+
+bool ReadGameFile(std::string_view name, GameFile& file) {
+  file = GameFile{};
+  if (!ReadWholeFile(name, file.bytes)) return false;
+  // A file shorter than the table gives what it holds; the rest of the table is free.
+  const std::size_t tableBytes = std::min<std::size_t>(file.bytes.size(), kGameTableBytes);
+  for (std::size_t i = 0; i < tableBytes; ++i)
+    file.table[i] = static_cast<std::uint8_t>(file.bytes[i]);
+  file.records = WholeRecords(file.bytes, kGameTableBytes, kGameRecordBytes);
+  return true;
+}
+
+std::string EncodeGameRecord(std::uint8_t number, const MatchSelection& selection,
+                             std::string_view rasterName) {
+  std::string record(kGameRecordBytes, '\0');
+  record[0] = static_cast<char>(number);
+  for (std::size_t i = 0; i < selection.bytes.size(); ++i)
+    record[1 + i] = static_cast<char>(selection.bytes[i]);
+  rasterName = rasterName.substr(0, kRasterNameBytes);
+  for (std::size_t i = 0; i < rasterName.size(); ++i) record[37 + i] = rasterName[i];
+  return record;
+}
+
+std::string RasterNameOf(std::string_view record) {
+  std::string name;
+  for (int i = 0; i < kRasterNameBytes; ++i) {
+    const char c = record[37 + i];
+    if (c != '\0' && c != ' ') name += c;
+  }
+  return name;
+}
+
+bool ReadNameFile(std::string_view name, std::vector<std::string>& lines) {
+  lines.clear();
+  if (!platform::FileOpens(name)) return false;
+  const int error = platform::ReadTextLines(name, lines);
+  if (error != 0) platform::ExitWithIoError(error, name);
+  return true;
+}
+
+void WriteNameFile(std::string_view temporary, std::string_view name,
+                   const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  ReplaceThroughTemporary(temporary, name, bytes);
+}
+
+}  // namespace tiporax::game

@@ -1,0 +1,77 @@
+// Removing the current game, or only its filters, from the customer's files.
+#include "game/customer_files.h"
+#include "game/game_files.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "shell/bookkeeping.h"
+#include "ui/dialogs.h"
+#include "ui/status.h"
+
+namespace tiporax::game {
+namespace {
+
+using namespace tiporax::literals;
+
+// Every filter record of another game, back to back.
+std::string OtherFilterRecords(std::string_view bytes, std::uint8_t number) {
+  std::string kept;
+  for (std::string_view record : WholeRecords(bytes, 0, kFilterRecordBytes))
+    if (RecordNumber(record) != number) kept += record;
+  return kept;
+}
+
+}  // namespace
+
+void DeleteGameFilters(shell::ProgramState& state) {
+  EnterCustomerDirectory(state);
+  const std::string name = CustomerFile(state, ".flt");
+  std::string bytes;
+  if (!ReadWholeFile(name, bytes)) {
+    LeaveCustomerDirectory(state);
+    return;
+  }
+  ui::ShowStatus(47);
+  const std::string kept = OtherFilterRecords(bytes, state.gameNumber);
+  // A filter file without records is not kept.
+  if (kept.empty())
+    DeleteIfPresent(name);
+  else
+    ReplaceThroughTemporary(CustomerFile(state, ".fat"), name, kept);
+  LeaveCustomerDirectory(state);
+  shell::ClearInfoArea(state);
+}
+
+void DeleteGame(shell::ProgramState& state) {
+  if (ui::AskYesNo("Spiel löschen ?"_cp, "J", "Ja", "N", "Nein") != 1) return;
+  if (state.activeFilterCount != 0) DeleteGameFilters(state);
+  const std::uint8_t number = state.gameNumber;
+
+  EnterCustomerDirectory(state);
+  const std::string names = CustomerFile(state, ".Ksp");
+  std::vector<std::string> lines;
+  if (ReadNameFile(names, lines)) {
+    if (number >= 1 && number <= lines.size()) lines[number - 1].clear();
+    WriteNameFile(CustomerFile(state, ".Ks1"), names, lines);
+  }
+
+  ui::ShowStatus(46);
+  const std::string games = CustomerFile(state, ".spi");
+  GameFile file;
+  if (ReadGameFile(games, file)) {
+    if (number <= kMaxGameNumber) state.gameUsed[number] = 0;
+    state.matchSelection = MatchSelection{};
+    std::string bytes(state.gameUsed.begin(), state.gameUsed.begin() + kGameTableBytes);
+    for (std::string_view record : file.records)
+      if (RecordNumber(record) != number) bytes += record;
+    ReplaceThroughTemporary(CustomerFile(state, ".sp"), games, bytes);
+  }
+
+  if (state.gameKind == kGamePrivate) {
+    if (!state.workFile.empty()) platform::DeleteFile(state.workFile);
+    state.gameKind = kGameSystem;
+  }
+  LeaveCustomerDirectory(state);
+  state.gameNumber = 0;
+}
+
+}  // namespace tiporax::game

@@ -1,0 +1,132 @@
+// The game information panel on the left half of the base screen: customer,
+// game, the selection and the tip count with its cost.
+#include "game/game_info.h"
+
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_files.h"
+#include "ui/format.h"
+#include "ui/screen.h"
+
+namespace tiporax::game {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr int kPanelX = 3;
+constexpr int kNameLength = 20;
+constexpr int kCodeColumn[3] = {21, 26, 31};
+
+// The full system: the product of the set columns of every match.
+std::uint32_t FullSystemTips(const MatchSelection& selection) {
+  std::uint32_t tips = 1;
+  for (int m = 1; m <= kMatches; ++m) {
+    std::uint32_t set = 0;
+    for (int c = kColumnGT; c <= kColumnUT; ++c)
+      if (selection.at(m, c) != kOutcomeEmpty) ++set;
+    tips *= set;
+  }
+  return tips;
+}
+
+// A raster's tips: its file size over the row width. The file is looked for
+// with the extension of the selection's counts, then without one.
+void RasterTips(shell::ProgramState& state) {
+  if (state.rasterName.empty()) return;
+  int a = 0;
+  int b = 0;
+  raster::CountRasterMatches(state.matchSelection, a, b);
+  const std::string withCounts =
+      raster::BuildRasterFileName(state.settings.programDirectory, state.rasterName, a, b);
+  const std::string plain = state.settings.programDirectory + "\\RST\\" + state.rasterName;
+  for (const std::string& name : {withCounts, plain}) {
+    std::int64_t size = 0;
+    if (!platform::FileOpens(name) || platform::FileSize(name, size) != 0) continue;
+    // A raster over bankers only has rows of no bytes: nothing to count.
+    state.tipCount = size == 0 || a + b == 0 ? 0 : static_cast<std::uint32_t>(size / (a + b));
+    return;
+  }
+}
+
+void PanelColours() {
+  ui::SetTextColour(0);
+  ui::SetBackColour(3);  // black on cyan, black on light grey in mono
+}
+
+std::string FrameLine(std::string_view inner) {
+  std::string line = std::string("║"_cp) + std::string(inner);
+  line.resize(33, ' ');
+  return line + std::string("║"_cp);
+}
+
+void DrawFrame(bool privateGame) {
+  PanelColours();
+  int y = 3;
+  auto put = [&y](std::string_view line) { ui::WriteAt(kPanelX, y++, line); };
+  put("╔════════════════════════════════╗"_cp);
+  put(FrameLine("   Kunde:"));
+  put(FrameLine("   Spiel:"));
+  if (privateGame) {
+    for (int i = 0; i < 5; ++i) put(FrameLine(""));
+    put(FrameLine("         Spiel Privat"));
+    put(FrameLine(""));
+    put(FrameLine("        Ansicht mit F7"));
+    for (int i = 0; i < 7; ++i) put(FrameLine(""));
+  } else {
+    put(FrameLine("                  GT   AT   ÜT"_cp));
+    put(FrameLine(""));
+    for (int m = 1; m <= kMatches; ++m) {
+      std::string number = std::to_string(m);
+      number.insert(0, 2 - number.size(), ' ');
+      put(FrameLine("   Spiel " + number));
+    }
+    put(FrameLine(""));
+  }
+  put(FrameLine("   Vollsystem  Tips:"));
+  put(FrameLine("   Kosten          :"));
+  put("╚════════════════════════════════╝"_cp);
+}
+
+std::string RightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+void ShowGameInfo(shell::ProgramState& state) {
+  const ui::WindowState saved = ui::GetWindowState();
+  ui::SetWindow(5, 4, 38, 24);
+  ui::SetBackColour(0);
+  ui::ClearWindow();
+  ui::FullScreenWindow();
+
+  const bool privateGame = state.gameKind == kGamePrivate;
+  DrawFrame(privateGame);
+
+  if (state.gameKind == kGameSystem) state.tipCount = FullSystemTips(state.matchSelection);
+  if (state.gameKind == kGameRaster || state.gameKind == kGameRasterCreate ||
+      state.gameKind == kGameRasterImport)
+    RasterTips(state);
+
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+  ui::WriteAt(14, 4, std::string_view(state.customerName).substr(0, kNameLength));
+  ui::WriteAt(14, 5, std::string_view(state.gameName).substr(0, kNameLength));
+
+  PanelColours();
+  const auto cost = static_cast<std::int32_t>(state.tipCount * state.settings.priceTip);
+  ui::WriteAt(25, 21, RightAligned(ui::FormatGrouped(static_cast<long long>(state.tipCount)), 9));
+  ui::WriteAt(25, 22, RightAligned(ui::FormatGrouped(static_cast<long long>(cost)), 9));
+
+  if (!privateGame) {
+    for (int m = 1; m <= kMatches; ++m)
+      for (int c = kColumnGT; c <= kColumnUT; ++c)
+        ui::WriteAt(kCodeColumn[c], 7 + m, std::string(1, OutcomeChar(state.matchSelection.at(m, c))));
+  }
+  ui::SetWindowState(saved);
+}
+
+}  // namespace tiporax::game

@@ -1,0 +1,117 @@
+#include "game/game_name_dialog.h"
+
+#include <vector>
+
+#include "game/customer_files.h"
+#include "help/help.h"
+#include "platform/cp437.h"
+#include "ui/button_pair.h"
+#include "ui/dialogs.h"
+#include "ui/editfield.h"
+#include "ui/format.h"
+#include "ui/keycodes.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::game {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr int kBoxX = 22;
+constexpr int kFieldRow = 9;
+constexpr int kFieldLabelColumn = 34;  // the field itself starts one further
+constexpr int kButtonX = 25;
+constexpr int kButtonY = 11;
+
+void DrawDialog() {
+  ui::FullScreenWindow();
+  const ui::WindowState saved = ui::GetWindowState();
+  ui::SetWindow(24, 7, 59, 15);
+  ui::SetBackColour(0);
+  ui::ClearWindow();
+  ui::SetWindowState(saved);
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  const std::string edge(34, static_cast<char>(0xCD));  // ═
+  ui::WriteAt(kBoxX, 6, std::string("╔"_cp) + edge + std::string("╗"_cp));
+  for (int y = 7; y <= 13; ++y)
+    ui::WriteAt(kBoxX, y, std::string("║"_cp) + std::string(34, ' ') + std::string("║"_cp));
+  ui::WriteAt(kBoxX, kFieldRow, std::string("║ Spielname ["_cp) + std::string(20, ' ') + std::string("] ║"_cp));
+  ui::WriteAt(kBoxX, 14, std::string("╚"_cp) + edge + std::string("╝"_cp));
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+  ui::WriteAt(31, 6, " Spiel speichern ");
+  ui::DrawButtonPair(kButtonX, kButtonY, "OK", "Esc");
+}
+
+// Another game of the customer is listed under the same name.
+bool NameTaken(const shell::ProgramState& state, int number, const std::string& name) {
+  std::vector<std::string> lines;
+  ReadNameFile(state.settings.programDirectory + "\\Kunden\\" + CustomerFile(state, ".Ksp"), lines);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (static_cast<int>(i) + 1 != number && lines[i].substr(0, kGameNameLength) == name) return true;
+  return false;
+}
+
+// Refuses what the game could not be listed and chosen under.
+bool Acceptable(const shell::ProgramState& state, int number, const std::string& name) {
+  if (ui::StripBlanks(name).empty()) {
+    ui::Beep();
+    return false;
+  }
+  if (NameTaken(state, number, name)) {
+    ui::MessageBox(" Spiel Name bereits vorhanden ");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AskGameName(const shell::ProgramState& state, int number, std::string& name) {
+  ui::PushScreen();
+  DrawDialog();
+  std::string text = name.substr(0, kGameNameLength);
+  bool onField = true;
+  int buttonResult = 2;
+  bool accepted = false;
+  for (;;) {
+    if (onField) {
+      ui::ShowCursor();
+      ui::SetTextColour(15);
+      ui::SetBackColour(0);
+      ui::KeyCode exitKey = 0;
+      ui::EditField(text, kFieldLabelColumn, kFieldRow, kGameNameLength, ui::kFieldText, false,
+                    false, true, "", text, "", exitKey);
+      if (exitKey == ui::key::kEnter) {
+        if (Acceptable(state, number, text)) {
+          accepted = true;
+          break;
+        }
+      } else if (exitKey == ui::key::kEsc) {
+        break;
+      } else if (exitKey == ui::key::kTab || exitKey == ui::key::kShiftTab) {
+        onField = false;
+        buttonResult = exitKey == ui::key::kTab ? 2 : 3;
+      } else if (exitKey == ui::key::F(1)) {
+        help::ShowHelp("Eingabe");
+      }
+      continue;
+    }
+    ui::ButtonPair(kButtonX, kButtonY, "OK", "Esc", "Eingabe", buttonResult);
+    if (buttonResult == 3) break;
+    if (buttonResult == 2 && Acceptable(state, number, text)) {
+      accepted = true;
+      break;
+    }
+    ui::DrawButtonPair(kButtonX, kButtonY, "OK", "Esc");
+    onField = true;
+  }
+  ui::PopScreen();
+  ui::ShowCursor();
+  if (accepted) name = text;
+  return accepted;
+}
+
+}  // namespace tiporax::game

@@ -1,0 +1,114 @@
+// Loading the current game and its filters from the customer's files.
+#include <algorithm>
+#include <cstring>
+
+#include "game/customer_files.h"
+#include "game/game_files.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_files.h"
+#include "shell/bookkeeping.h"
+#include "ui/dialogs.h"
+#include "ui/status.h"
+
+namespace tiporax::game {
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr std::int16_t kCustomerChosenCommand = 101;
+
+// The private tips: whole rows only, at most the store's 2000. The store is
+// cleared first so that no rows of the game loaded before stay behind.
+// Gives the file's size in bytes (0 when it is missing).
+std::size_t LoadPrivateTips(shell::ProgramState& state) {
+  std::string bytes;
+  if (!ReadWholeFile(CustomerFile(state, "_" + state.gameNumberText + ".spp"), bytes)) return 0;
+  state.tipStore = TipStore{};
+  const std::size_t rows =
+      std::min<std::size_t>(bytes.size() / kTipRowBytes, static_cast<std::size_t>(kTipStoreRows));
+  for (std::size_t r = 0; r < rows; ++r)
+    std::memcpy(state.tipStore.rows[r].data(), bytes.data() + r * kTipRowBytes, kTipRowBytes);
+  state.tipCount = static_cast<std::uint32_t>(rows);
+  return bytes.size();
+}
+
+// The tip count of a raster game from its raster file; a missing file is
+// reported and leaves the count as it was.
+void LoadRasterTipCount(shell::ProgramState& state) {
+  int a = 0;
+  int b = 0;
+  raster::CountRasterMatches(state.matchSelection, a, b);
+  const std::string name =
+      raster::BuildRasterFileName(state.settings.programDirectory, state.rasterName, a, b);
+  std::int64_t size = 0;
+  if (!platform::FileOpens(name) || platform::FileSize(name, size) != 0) {
+    ui::MessageBox("Raster nicht vorhanden"_cp);
+    return;
+  }
+  state.tipCount = a + b == 0 ? 0 : static_cast<std::uint32_t>(size / (a + b));
+}
+
+}  // namespace
+
+void LoadGame(shell::ProgramState& state) {
+  ui::ShowStatus(69);
+  state.gameKind = kGameNone;
+  // The game is replaced as a whole: nothing of the game shown before stays.
+  state.matchSelection = MatchSelection{};
+  std::string rasterRecord(kGameRecordBytes, '\0');
+  EnterCustomerDirectory(state);
+
+  GameFile file;
+  if (!ReadGameFile(CustomerFile(state, ".spi"), file)) {
+    state.gameUsed.fill(0);
+    state.gameNumber = 1;
+    state.gameNumberText = "1";
+    LeaveCustomerDirectory(state);
+  } else {
+    state.gameUsed.fill(0);
+    std::copy(file.table.begin(), file.table.end(), state.gameUsed.begin());
+    if (LoadPrivateTips(state) > 0) state.gameKind = kGamePrivate;
+    for (std::string_view record : file.records) {
+      if (!NamesGame(record, state.gameNumber)) continue;
+      std::memcpy(state.matchSelection.bytes.data(), record.data() + 1, 36);
+      rasterRecord.assign(record);
+    }
+    LeaveCustomerDirectory(state);
+    LoadFilters(state);
+  }
+
+  if (state.gameKind == kGameNone) {
+    state.tipStore = TipStore{};
+    state.gameKind = kGameSystem;
+  }
+  state.rasterName = RasterNameOf(rasterRecord);
+  bool anyRasterByte = false;
+  for (int i = 0; i < kRasterNameBytes; ++i) anyRasterByte |= rasterRecord[37 + i] != '\0';
+  if (anyRasterByte) state.gameKind = kGameRaster;
+  // A raster game needs its selection even beside a private tip file.
+  if (state.gameKind == kGamePrivate) state.matchSelection = MatchSelection{};
+  state.calculationValid = true;
+
+  if (state.gameKind == kGameRaster && state.commandCode != kCustomerChosenCommand)
+    LoadRasterTipCount(state);
+}
+
+void LoadFilters(shell::ProgramState& state) {
+  ui::ShowStatus(67);
+  EnterCustomerDirectory(state);
+  std::string bytes;
+  if (!ReadWholeFile(CustomerFile(state, ".flt"), bytes)) {
+    LeaveCustomerDirectory(state);
+    shell::ClearInfoArea(state);
+    return;
+  }
+  for (std::string_view record : WholeRecords(bytes, 0, kFilterRecordBytes)) {
+    if (!NamesGame(record, state.gameNumber)) continue;
+    std::memcpy(state.filters.bytes.data(), record.data() + 1, kFilterBlockBytes);
+  }
+  state.activeFilterCount = static_cast<std::uint8_t>(CountFilterFlags(state.filters));
+  LeaveCustomerDirectory(state);
+}
+
+}  // namespace tiporax::game

@@ -1,0 +1,51 @@
+#include "game/private_tip_file.h"
+
+#include <string>
+
+#include "game/customer_files.h"
+#include "game/entry.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "ui/dialogs.h"
+
+namespace tiporax::game {
+
+
+int CountUsedRows(const TipStore& store) {
+  int count = 0;
+  for (const TipRow& row : store.rows)
+    if (row[0] != kOutcomeEmpty) ++count;
+  return count;
+}
+
+int FirstIncompleteRow(const TipStore& store, int count) {
+  for (int r = 1; r <= count; ++r)
+    for (std::uint8_t cell : store.rows[r - 1])
+      if (cell == kOutcomeEmpty) return r;
+  return 0;
+}
+
+void WritePrivateTipFile(const shell::ProgramState& state, int count) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(count) * kTipRowBytes);
+  for (int r = 0; r < count; ++r)
+    bytes.append(reinterpret_cast<const char*>(state.tipStore.rows[r].data()), kTipRowBytes);
+  EnterCustomerDirectory(state);
+  const std::string name = CustomerFile(state, "_" + state.gameNumberText + ".spp");
+  const int error = platform::WriteFileBytes(name, bytes);
+  if (error != 0) platform::ExitWithIoError(error, name);
+  LeaveCustomerDirectory(state);
+}
+
+bool SavePrivateTips(shell::ProgramState& state) {
+  const int count = CountUsedRows(state.tipStore);
+  state.tipCount = static_cast<std::uint32_t>(count);
+  if (const int bad = FirstIncompleteRow(state.tipStore, count); bad != 0) {
+    ui::MessageBox(std::string("Fehler in Zeile ") + std::to_string(bad));
+    return false;
+  }
+  WritePrivateTipFile(state, count);
+  return true;
+}
+
+}  // namespace tiporax::game

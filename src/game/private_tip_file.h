@@ -1,0 +1,17 @@
+// The private tip file C_N.spp: the used rows of the tip store, no header.
+#pragma once
+
+#include "game/game_model.h"
+#include "shell/program_state.h"
+
+namespace tiporax::game {
+
+// Rows 1 to 2000 whose first cell is set.
+int CountUsedRows(const TipStore& store);
+// The first of rows 1..count with an empty cell, 0 when all are complete.
+int FirstIncompleteRow(const TipStore& store, int count);
+// Writes rows 1..count as customer number + "_" + game number text + ".spp"
+// in "Kunden".
+void WritePrivateTipFile(const shell::ProgramState& state, int count);
+
+}  // namespace tiporax::game

@@ -1,0 +1,148 @@
+// Saving the current game into the customer's files, so that loading and the
+// game chooser read it back: its record in the game file with its in-use
+// byte, its filter record, its line in the game name file and, for a
+// private game, its tip file.
+#include <string>
+#include <vector>
+
+#include "game/customer_files.h"
+#include "game/entry.h"
+#include "game/game_files.h"
+#include "game/game_info.h"
+#include "game/game_name_dialog.h"
+#include "game/private_tip_file.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/bookkeeping.h"
+#include "ui/dialogs.h"
+#include "ui/format.h"
+#include "ui/status.h"
+
+namespace tiporax::game {
+namespace {
+
+using namespace tiporax::literals;
+
+bool Storable(std::uint8_t kind) {
+  return kind == kGameSystem || kind == kGamePrivate || kind == kGameRaster;
+}
+
+bool NeedsName(const std::string& name) {
+  return ui::StripBlanks(name).empty() || name == "Unbenannt";
+}
+
+int LowestFreeNumber(const shell::ProgramState& state) {
+  for (int n = 1; n <= kHighestStoredGameNumber; ++n)
+    if (state.gameUsed[n] == 0) return n;
+  return 0;
+}
+
+// The game becomes game `number`; a calculated tip file goes along with it.
+void TakeNumber(shell::ProgramState& state, int number) {
+  const std::string oldWorkFile = state.workFile;
+  state.gameNumber = static_cast<std::uint8_t>(number);
+  state.gameNumberText = std::to_string(number);
+  if (state.gameKind == kGamePrivate || oldWorkFile.empty()) return;
+  state.workFile = shell::GameFileName(state, "\\Spiele\\", ".tps");
+  if (!platform::FileOpens(oldWorkFile)) return;
+  const int error = platform::ReplaceFile(oldWorkFile, state.workFile);
+  if (error != 0) platform::ExitWithIoError(error, state.workFile);
+}
+
+// The game file: the in-use table with the game marked, every record of
+// another number, then the game's own record.
+void WriteGameRecord(shell::ProgramState& state) {
+  const std::string name = CustomerFile(state, ".spi");
+  GameFile file;
+  ReadGameFile(name, file);
+  state.gameUsed[state.gameNumber] = 1;
+  std::string bytes(state.gameUsed.begin(), state.gameUsed.begin() + kGameTableBytes);
+  for (std::string_view record : file.records)
+    if (RecordNumber(record) != state.gameNumber) bytes += record;
+  const std::string_view rasterName =
+      state.gameKind == kGameRaster ? std::string_view(state.rasterName) : std::string_view();
+  bytes += EncodeGameRecord(state.gameNumber, state.matchSelection, rasterName);
+  ReplaceThroughTemporary(CustomerFile(state, ".sp"), name, bytes);
+}
+
+// The filter file: the game's record replaced, or dropped when no filter is
+// on; a file left without records is removed.
+void WriteFilterRecord(const shell::ProgramState& state) {
+  const std::string name = CustomerFile(state, ".flt");
+  std::string bytes;
+  ReadWholeFile(name, bytes);
+  std::string kept;
+  for (std::string_view record : WholeRecords(bytes, 0, kFilterRecordBytes))
+    if (RecordNumber(record) != state.gameNumber) kept += record;
+  if (CountFilterFlags(state.filters) != 0) {
+    kept += static_cast<char>(state.gameNumber);
+    kept.append(reinterpret_cast<const char*>(state.filters.bytes.data()), kFilterBlockBytes);
+  }
+  if (kept.empty())
+    DeleteIfPresent(name);
+  else
+    ReplaceThroughTemporary(CustomerFile(state, ".fat"), name, kept);
+}
+
+// Line N of the game name file holds the name of game N.
+void WriteGameName(const shell::ProgramState& state) {
+  const std::string name = CustomerFile(state, ".Ksp");
+  std::vector<std::string> lines;
+  ReadNameFile(name, lines);
+  if (lines.size() < state.gameNumber) lines.resize(state.gameNumber);
+  lines[state.gameNumber - 1] = state.gameName;
+  WriteNameFile(CustomerFile(state, ".Ks1"), name, lines);
+}
+
+}  // namespace
+
+void SaveGame(shell::ProgramState& state, bool asNewName) {
+  if (state.customerNumber.empty() || !Storable(state.gameKind)) {
+    state.gameSaved = true;  // nothing that could be stored
+    return;
+  }
+
+  int number = state.gameNumber;
+  if (asNewName || number < 1 || number > kHighestStoredGameNumber) {
+    number = LowestFreeNumber(state);
+    if (number == 0) {
+      ui::MessageBox("Spiel speichern nicht möglich"_cp);
+      return;
+    }
+  }
+  std::string name = state.gameName;
+  if (asNewName || NeedsName(name)) {
+    if (NeedsName(name)) name.clear();
+    if (!AskGameName(state, number, name)) return;
+  }
+  if (state.gameKind == kGamePrivate) {
+    // Checked before anything is written, so that a refused save changes nothing.
+    const int bad = FirstIncompleteRow(state.tipStore, CountUsedRows(state.tipStore));
+    if (bad != 0) {
+      ui::MessageBox(std::string("Fehler in Zeile ") + std::to_string(bad));
+      return;
+    }
+  }
+
+  ui::ShowStatus(49);
+  const bool shownChanged = number != state.gameNumber || name != state.gameName;
+  if (number != state.gameNumber) TakeNumber(state, number);
+  state.gameName = name;
+  if (state.gameKind == kGamePrivate) {
+    SavePrivateTips(state);
+    state.workFile = shell::GameFileName(state, "\\Kunden\\", ".spp");
+  }
+  EnterCustomerDirectory(state);
+  // A private tip file under this number would make the game private when loaded.
+  if (state.gameKind != kGamePrivate)
+    DeleteIfPresent(CustomerFile(state, "_" + state.gameNumberText + ".spp"));
+  WriteGameRecord(state);
+  WriteFilterRecord(state);
+  WriteGameName(state);
+  LeaveCustomerDirectory(state);
+  state.gameSaved = true;
+  if (shownChanged) ShowGameInfo(state);
+}
+
+}  // namespace tiporax::game

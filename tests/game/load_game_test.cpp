@@ -1,0 +1,139 @@
+#include "game/game_files.h"
+
+#include "game_fixture.h"
+#include "platform/process.h"
+
+namespace tiporax::testing {
+namespace {
+
+using game::kGamePrivate;
+using game::kGameRaster;
+using game::kGameSystem;
+
+class LoadGameTest : public GameFixture {};
+
+TEST_F(LoadGameTest, LaterRecordOfTheSameNumberWins) {
+  const auto first = Uniform("1  ");
+  const auto later = Uniform("12X");
+  Write("Kunden/1.spi", Table({4, 7}) + Record(4, first) + Record(7, Uniform("2  ")) + Record(4, later));
+  state().tipStore.rows[0][0] = 1;
+  state().calculationValid = false;
+  game::LoadGame(state());
+  EXPECT_EQ(state().matchSelection.bytes, later.bytes);
+  EXPECT_EQ(state().gameKind, kGameSystem);
+  EXPECT_EQ(state().rasterName, "");
+  EXPECT_EQ(state().gameUsed[4], 1);
+  EXPECT_EQ(state().gameUsed[7], 1);
+  EXPECT_EQ(state().gameUsed[5], 0);
+  EXPECT_EQ(state().tipStore.rows[0][0], 0);  // a system game has no private tips
+  EXPECT_TRUE(state().calculationValid);
+}
+
+TEST_F(LoadGameTest, CutOffFilesAreReadAsFarAsTheyHoldWholeRecords) {
+  const auto whole = Uniform("1  ");
+  // A later record of the game cut off after 20 bytes is not taken.
+  Write("Kunden/1.spi", Table({4}) + Record(4, whole) + Record(4, Uniform("2  ")).substr(0, 20));
+  Write("Kunden/1.flt", FilterRecord(4, 9, {0}) + FilterRecord(4, 5, {1}).substr(0, 300));
+  game::LoadGame(state());
+  EXPECT_EQ(state().matchSelection.bytes, whole.bytes);
+  EXPECT_EQ(state().filters.bytes[0], 9);
+  EXPECT_EQ(state().activeFilterCount, 1);
+
+  // A file shorter than its table: the table as far as it goes, no records.
+  Write("Kunden/1.spi", std::string(5, '\1'));
+  state().gameUsed[200] = 1;
+  game::LoadGame(state());
+  EXPECT_EQ(state().gameUsed[4], 1);
+  EXPECT_EQ(state().gameUsed[5], 0);
+  EXPECT_EQ(state().gameUsed[200], 0);
+  EXPECT_EQ(state().matchSelection.bytes, game::MatchSelection{}.bytes);
+}
+
+TEST_F(LoadGameTest, PrivateTipFileMakesAPrivateGame) {
+  struct Case {
+    std::size_t bytes;
+    std::uint32_t tips;
+  };
+  for (const Case c : {Case{24000, 2000}, Case{30, 2}, Case{24012, 2000}, Case{12, 1}}) {
+    Write("Kunden/1.spi", Table({4}) + Record(4, Uniform("1  ")));
+    Write("Kunden/1_4.spp", std::string(c.bytes, '\2'));
+    state().tipStore = game::TipStore{};
+    state().tipStore.rows[4][0] = 3;  // left over from the game shown before
+    game::LoadGame(state());
+    EXPECT_EQ(state().gameKind, kGamePrivate) << c.bytes;
+    EXPECT_EQ(state().tipCount, c.tips) << c.bytes;
+    EXPECT_EQ(state().tipStore.rows[c.tips - 1][11], 2) << c.bytes;
+    // Rows after the whole ones stay empty, also the half row of a 30-byte file.
+    if (c.tips < 2000) {
+      EXPECT_EQ(state().tipStore.rows[c.tips][0], 0) << c.bytes;
+    }
+    EXPECT_EQ(state().matchSelection.bytes, game::MatchSelection{}.bytes) << c.bytes;
+  }
+}
+
+TEST_F(LoadGameTest, RasterNameWinsOverPrivateTips) {
+  // Matches 1-4 two-way, 5-8 three-way: the raster file Test1.4_4.
+  const auto selection = Selection({"12 ", "12 ", "12 ", "12 ", "12X", "12X", "12X", "12X", "1", "1", "1", "1"});
+  Write("Kunden/1.spi", Table({4}) + Record(4, selection, std::string("Te st1\0\0", 8)));
+  Write("Kunden/1_4.spp", TipRows(3));
+  Write("RST/Test1.4_4", std::string(80, '\1'));
+  state().commandCode = 109;
+  game::LoadGame(state());
+  EXPECT_EQ(state().gameKind, kGameRaster);
+  EXPECT_EQ(state().rasterName, "Test1");
+  EXPECT_EQ(state().tipCount, 10u);
+  EXPECT_EQ(state().matchSelection.bytes, selection.bytes);
+}
+
+TEST_F(LoadGameTest, MissingRasterIsReportedExceptWhenACustomerWasChosen) {
+  Write("Kunden/1.spi", Table({4}) + Record(4, Uniform("12 "), "Weg"));
+  state().tipCount = 77;
+  state().commandCode = 101;
+  EXPECT_NO_THROW(game::LoadGame(state()));  // no box waits for a key
+  EXPECT_EQ(state().gameKind, kGameRaster);
+  EXPECT_EQ(state().tipCount, 77u);
+
+  state().commandCode = 109;
+  EXPECT_THROW(game::LoadGame(state()), platform::ProgramExit);  // the box waits
+  EXPECT_NE(FindRow("Raster nicht vorhanden"), 0) << ScreenUtf8();
+  QueueKeys(kEsc);
+  game::LoadGame(state());
+  EXPECT_EQ(state().tipCount, 77u);
+  EXPECT_EQ(state().rasterName, "Weg");
+}
+
+TEST_F(LoadGameTest, MissingGameFileMeansNoGamesYet) {
+  Write("Kunden/1_4.spp", TipRows(2));  // not looked at without a game file
+  Write("Kunden/1.flt", FilterRecord(4, 9, {0}));
+  state().gameUsed.fill(1);
+  state().tipStore.rows[0][0] = 1;
+  state().filters.bytes[0] = 42;
+  game::LoadGame(state());
+  EXPECT_EQ(state().gameNumber, 1);
+  EXPECT_EQ(state().gameNumberText, "1");
+  EXPECT_EQ(state().gameKind, kGameSystem);
+  for (int n = 0; n <= 250; ++n) EXPECT_EQ(state().gameUsed[n], 0) << n;
+  EXPECT_EQ(state().tipStore.rows[0][0], 0);
+  EXPECT_EQ(state().filters.bytes[0], 42);  // the filters are not read
+}
+
+TEST_F(LoadGameTest, FiltersLaterRecordWinsAndOtherGamesKeepMemory) {
+  Write("Kunden/1.flt", FilterRecord(4, 1, {0}) + FilterRecord(2, 2, {0, 1, 2}) + FilterRecord(4, 3, {0, 4}));
+  game::LoadFilters(state());
+  EXPECT_EQ(state().filters.bytes[0], 3);
+  EXPECT_EQ(state().activeFilterCount, 2);
+
+  // No record of the game: the filters in memory stay as they are.
+  SetGame(9);
+  game::LoadFilters(state());
+  EXPECT_EQ(state().filters.bytes[0], 3);
+
+  // No filter file: no filters.
+  std::filesystem::remove(Host("Kunden/1.flt"));
+  game::LoadFilters(state());
+  EXPECT_EQ(state().filters.bytes, game::FilterBlock{}.bytes);
+  EXPECT_EQ(platform::CurrentDirectory(), "C:\\TIPORAX");
+}
+
+}  // namespace
+}  // namespace tiporax::testing
