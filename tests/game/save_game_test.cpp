@@ -189,6 +189,18 @@ TEST_F(SaveGameTest, NameOfAnotherGameIsRefused) {
   EXPECT_EQ(Read("Kunden/1.Ksp"), "\r\nZwei\r\n\r\nZwei B\r\n");
 }
 
+TEST_F(SaveGameTest, NameFileWithOverlongLinesAndNoLastLineEnd) {
+  const std::string longLine = "Langer Name 123456789" + std::string(300, 'x');
+  Write("Kunden/1.Ksp", "\r\n" + longLine + "\r\nDrei");
+  state().gameName = "Unbenannt";
+  state().gameKind = kGameSystem;
+  // A name is what the chooser shows: the first 20 characters of a line.
+  QueueKeys(Text("Langer Name 12345678") + kEnter + kEsc + Ctrl('y') + Text("Vier") + kEnter);
+  game::SaveGame(state(), false);
+  EXPECT_EQ(Read("Kunden/1.Ksp"), "\r\n" + longLine + "\r\nDrei\r\nVier\r\n");
+  EXPECT_EQ(KeysLeft(), 0u);
+}
+
 TEST_F(SaveGameTest, SaveUnderNewNameTakesTheLowestFreeNumber) {
   Write("Kunden/1.spi", Table({1, 2}) + Record(1, Uniform("1  ")) + Record(2, Uniform("2  ")));
   Write("Kunden/1.Ksp", "Eins\r\nZwei\r\n");
