@@ -15,8 +15,4 @@ void RunOtherCommand(ProgramState& state);
 void AskSaveGame(ProgramState& state);
 void EndProgram(ProgramState& state);
 
-// The highest game number a new game can take: the game file's table has
-// in-use bytes for the numbers 1 to 249 only.
-inline constexpr int kHighestGameNumber = 249;
-
 }  // namespace tiporax::shell

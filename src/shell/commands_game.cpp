@@ -141,7 +141,7 @@ void NewGameCommand(ProgramState& state) {
   AskSaveGame(state);
   state.gameSaved = true;
   int freeNumber = 0;
-  for (int n = 1; n <= kHighestGameNumber && freeNumber == 0; ++n)
+  for (int n = 1; n <= game::kHighestStoredGameNumber && freeNumber == 0; ++n)
     if (state.gameUsed[n] == 0) freeNumber = n;
   if (freeNumber == 0 && state.gameNumber == 0) {
     ui::MessageBox("Spiel neu nicht möglich"_cp);
