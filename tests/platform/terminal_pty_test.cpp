@@ -218,6 +218,7 @@ TEST_F(TerminalPty, EndingSignalsGiveTheTerminalBack) {
     EXPECT_EQ(WaitForExitStatus(), std::to_string(128 + sig));
     ExpectTerminalGivenBack();
     Tmux("kill-server");
+    socket_ += "n";  // a fresh server: the old one may still be on its way out
     for (const char* name : {"pid", "rc", "modes.before", "modes.after"}) fs::remove(dir_ / name);
   }
 }
