@@ -101,7 +101,7 @@ void Calculate(shell::ProgramState& state) {
   std::string bar;
   for (int i = 0; i < kProgressCells - 1; ++i) bar += "█"_cp;
   ui::WriteAt(24, kBarRow, bar);
-  state.storedTipCount = run->accepted;
+  state.storedTipCount = run->cursor.accepted;
   ui::SetTextColour(15);
   ui::SetBackColour(0);
 }

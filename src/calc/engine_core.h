@@ -36,27 +36,42 @@ enum class EngineStop : std::uint8_t {
 
 inline constexpr int kProgressCells = 31;
 
+// The data that changes with every candidate. The run keeps it in a local
+// copy while it goes and puts it back here whenever it stops.
+struct EngineCursor {
+  // The candidate's outcomes, match 1 in the lowest byte of tipLow, matches
+  // 9 to 12 in tipHigh (kept in integers: byte stores into an array read
+  // back as a whole stall the processor).
+  std::uint64_t tipLow = 0;
+  std::uint32_t tipHigh = 0;
+  // Failed groups per filter (one byte each) before match 1 and after each match.
+  std::array<std::uint32_t, game::kMatches + 1> failures{};
+  std::array<int, game::kMatches> pick{};  // system game: index into the match's columns
+  int level = -1;                          // the last match set (0-based)
+  std::uint32_t candidates = 0;
+  std::uint32_t accepted = 0;
+  std::uint32_t untilCell = 0;             // candidates until the next progress cell
+  int cellNumber = 1;                      // the cell the counter fills next
+  int nextToDraw = 1;                      // cells before cellNumber are due to be drawn
+};
+
 // The run's working data; StartEngine fills it.
 struct EngineRun {
   FilterTables tables;
   bool rasterGame = false;
   bool pollKeys = false;
+  std::uint32_t progressStep = 0;
 
-  // The candidate being built: outcome and column per match, and the states
-  // of every group after each match (see filter_tables.h).
-  game::TipRow tip{};
-  std::array<std::uint8_t, game::kMatches> column{};
+  EngineCursor cursor;
+  // The state of every group after each match (see filter_tables.h).
   std::array<std::uint32_t, kGroupSlots * kStatesPerSlot> states{};
-  std::array<std::uint32_t, game::kMatches + 1> failures{};
 
   // System game: the set columns of each match in the order GT, AT, ÜT and
   // the candidates below each match level (for skipped subtrees).
   std::array<std::array<std::uint8_t, 3>, game::kMatches> columns{};
   std::array<std::array<std::uint8_t, 3>, game::kMatches> outcomes{};
-  std::array<std::uint8_t, game::kMatches> columnCount{};
+  std::array<int, game::kMatches> columnCount{};
   std::array<std::uint32_t, game::kMatches> below{};
-  std::array<std::uint8_t, game::kMatches> pick{};
-  int level = -1;
   bool started = false;
 
   // Raster game: banker matches take GT, the others the raster's columns.
@@ -68,22 +83,14 @@ struct EngineRun {
   std::size_t rasterFill = 0;
   std::size_t rasterAt = 0;
   bool rasterAtEnd = false;
+  std::uint32_t skippedRasterRows = 0;  // rows naming a column the game does not have
 
   bool exhausted = false;
   bool candidatePending = false;  // counted, not yet filtered
-
-  // Progress: the counter and cell number of the bar.
-  std::uint32_t progressStep = 0;
-  std::uint32_t progressCounter = 0;
-  int cellNumber = 1;   // the next cell the counter will fill
-  int nextToDraw = 1;   // cells before cellNumber are due to be drawn
-  int cellToDraw = 0;
   bool finished = false;
+  int cellToDraw = 0;
 
   TipFileWriter writer;
-  std::uint32_t candidates = 0;
-  std::uint32_t accepted = 0;
-  std::uint32_t skippedRasterRows = 0;  // rows naming a column the game does not have
 };
 
 // Creates the tip file, opens the raster file of a raster game and sets up

@@ -12,44 +12,76 @@ namespace {
 
 constexpr int kLastMatch = game::kMatches - 1;
 constexpr std::uint8_t kBanker = 255;
+constexpr std::uint32_t kNoMoreCells = 0xFFFFFFFFu;
 
 bool IsOutcome(std::uint8_t code) { return code >= game::kOutcomeOne && code <= game::kOutcomeX; }
 
+// One filter's steps at one match: the groups that go on are carried
+// forward (and, when a failure rejects, tested for whether they can still
+// pass), the groups the match completes give their verdict. Gives the
+// number of failed groups.
+template <int F>
+inline std::uint32_t StepFilter(const MatchSteps& at, const FilterTables& tables,
+                                std::uint32_t* states, std::uint32_t column, std::uint32_t outcome) {
+  const auto& masks = tables.masks;
+  auto step = [&](std::uint32_t before) {
+    if constexpr (F == game::kFilterTipType) return CountStep(before, static_cast<int>(column));
+    if constexpr (F == game::kFilterResult) return CountStep(before, static_cast<int>(outcome) - 1);
+    if constexpr (F == game::kFilterLink) return LinkStep(before, outcome);
+    if constexpr (F == game::kFilterInterruption) return InterruptionStep(before, outcome);
+  };
+  std::uint32_t failed = 0;
+  const int goingOn = at.goingOn[F];
+  const int count = at.count[F];
+  for (int i = 0; i < goingOn; ++i) {
+    const MemberStep& s = at.steps[F][i];
+    const std::uint32_t state = step(states[s.previous]);
+    states[s.state] = state;
+    if (tables.testEarly) {
+      bool possible;
+      if constexpr (F == game::kFilterLink)
+        possible = LinkPossible(masks[s.slot], state, s.remaining);
+      else if constexpr (F == game::kFilterInterruption)
+        possible = InterruptionPossible(masks[s.slot], state, s.remaining);
+      else
+        possible = CountsPossible(masks[s.slot], state, s.remaining);
+      failed += possible ? 0 : 1;
+    }
+  }
+  for (int i = goingOn; i < count; ++i) {
+    const MemberStep& s = at.steps[F][i];
+    const std::uint32_t state = step(states[s.previous]);
+    bool passes;
+    if constexpr (F == game::kFilterLink)
+      passes = LinkPasses(masks[s.slot], state);
+    else if constexpr (F == game::kFilterInterruption)
+      passes = InterruptionPasses(masks[s.slot], state);
+    else
+      passes = CountsPass(masks[s.slot], state);
+    failed += passes ? 0 : 1;
+  }
+  return failed;
+}
+
 // Sets match m (0-based) of the candidate and carries every group it belongs
-// to one step on; groups whose last member it is give their verdict.
-inline void SetMatch(EngineRun& run, int m, std::uint32_t column, std::uint32_t outcome) {
-  run.tip[m] = static_cast<std::uint8_t>(outcome);
-  run.column[m] = static_cast<std::uint8_t>(column);
-  std::uint32_t failures = run.failures[m];
-  const MatchSteps& at = run.tables.matches[m];
-  const auto& masks = run.tables.masks;
-  std::uint32_t* states = run.states.data();
-  for (int i = 0; i < at.count[game::kFilterTipType]; ++i) {
-    const MemberStep& s = at.steps[game::kFilterTipType][i];
-    const std::uint32_t state = CountStep(states[s.previous], static_cast<int>(column));
-    states[s.state] = state;
-    if (s.last && !CountsPass(masks[s.slot], state)) failures += FailureOf(game::kFilterTipType);
+// to one step on.
+inline void SetMatch(const FilterTables& tables, std::uint32_t* states, EngineCursor& c, int m,
+                     std::uint32_t column, std::uint32_t outcome) {
+  if (m < 8) {
+    const int shift = 8 * m;
+    c.tipLow = (c.tipLow & ~(std::uint64_t{0xFF} << shift)) | (std::uint64_t{outcome} << shift);
+  } else {
+    const int shift = 8 * (m - 8);
+    c.tipHigh = (c.tipHigh & ~(0xFFu << shift)) | (outcome << shift);
   }
-  for (int i = 0; i < at.count[game::kFilterResult]; ++i) {
-    const MemberStep& s = at.steps[game::kFilterResult][i];
-    const std::uint32_t state = CountStep(states[s.previous], static_cast<int>(outcome) - 1);
-    states[s.state] = state;
-    if (s.last && !CountsPass(masks[s.slot], state)) failures += FailureOf(game::kFilterResult);
-  }
-  for (int i = 0; i < at.count[game::kFilterLink]; ++i) {
-    const MemberStep& s = at.steps[game::kFilterLink][i];
-    const std::uint32_t state = LinkStep(states[s.previous], outcome);
-    states[s.state] = state;
-    if (s.last && !LinkPasses(masks[s.slot], state)) failures += FailureOf(game::kFilterLink);
-  }
-  for (int i = 0; i < at.count[game::kFilterInterruption]; ++i) {
-    const MemberStep& s = at.steps[game::kFilterInterruption][i];
-    const std::uint32_t state = InterruptionStep(states[s.previous], outcome);
-    states[s.state] = state;
-    if (s.last && !InterruptionPasses(masks[s.slot], state))
-      failures += FailureOf(game::kFilterInterruption);
-  }
-  run.failures[m + 1] = failures;
+  const MatchSteps& at = tables.matches[m];
+  c.failures[m + 1] =
+      c.failures[m] +
+      StepFilter<game::kFilterTipType>(at, tables, states, column, outcome) * FailureOf(game::kFilterTipType) +
+      StepFilter<game::kFilterResult>(at, tables, states, column, outcome) * FailureOf(game::kFilterResult) +
+      StepFilter<game::kFilterLink>(at, tables, states, column, outcome) * FailureOf(game::kFilterLink) +
+      StepFilter<game::kFilterInterruption>(at, tables, states, column, outcome) *
+          FailureOf(game::kFilterInterruption);
 }
 
 // Counting the passed filters in the order tip-type, result, link,
@@ -67,45 +99,48 @@ bool CountedFiltersPass(const FilterTables& tables, std::uint32_t failures) {
   return passed == tables.activeFilterCount;
 }
 
-inline bool CandidatePasses(const EngineRun& run) {
-  switch (run.tables.mode) {
-    case FilterMode::None: return true;
-    case FilterMode::AllMust: return run.failures[game::kMatches] == 0;
-    default: return CountedFiltersPass(run.tables, run.failures[game::kMatches]);
+// The progress counter: a cell is due whenever `progressStep` more
+// candidates have been counted, for cells 1 to 31.
+inline void CountCandidates(EngineCursor& c, std::uint32_t n, std::uint32_t step) {
+  c.candidates += n;
+  while (n >= c.untilCell) {
+    n -= c.untilCell;
+    ++c.cellNumber;
+    c.untilCell = c.cellNumber > kProgressCells ? kNoMoreCells : step;
   }
+  c.untilCell -= n;
 }
 
 // System game: match 1 outermost, match 12 fastest, columns GT, AT, ÜT.
 // With every active filter required, a match level where a group has
 // already failed skips everything below it at once: those candidates would
 // all be rejected.
-bool NextSystemCandidate(EngineRun& run, std::uint32_t& skipped) {
-  const bool prune = run.tables.mode == FilterMode::AllMust;
-  int m = run.level;
-  bool descend = false;
-  if (!run.started) {
-    run.started = true;
-    for (int i = 0; i < game::kMatches; ++i)
-      if (run.columnCount[i] == 0) return false;
-    m = -1;
-    descend = true;
+inline bool NextSystemCandidate(const EngineRun& run, std::uint32_t* states, EngineCursor& c,
+                                bool prune, std::uint32_t& skipped) {
+  const FilterTables& tables = run.tables;
+  int m = c.level;
+  if (m == kLastMatch && c.pick[m] + 1 < run.columnCount[m]) {
+    const int k = ++c.pick[m];
+    SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
+    return true;
   }
+  bool descend = m < 0;
   for (;;) {
     if (descend) {
       if (m == kLastMatch) {
-        run.level = m;
+        c.level = m;
         return true;
       }
       ++m;
-      run.pick[m] = 0;
+      c.pick[m] = 0;
     } else {
-      while (run.pick[m] + 1 >= run.columnCount[m])
+      while (c.pick[m] + 1 >= run.columnCount[m])
         if (--m < 0) return false;
-      ++run.pick[m];
+      ++c.pick[m];
     }
-    const int k = run.pick[m];
-    SetMatch(run, m, run.columns[m][k], run.outcomes[m][k]);
-    descend = !(prune && m < kLastMatch && run.failures[m + 1] != 0);
+    const int k = c.pick[m];
+    SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
+    descend = !(prune && m < kLastMatch && c.failures[m + 1] != 0);
     if (!descend) skipped += run.below[m];
   }
 }
@@ -134,7 +169,7 @@ bool RasterRowReady(EngineRun& run) {
 // Raster game: one candidate per raster row. A row that names a column the
 // match does not have (a byte outside 1 to 3, or ÜT of a two-way match)
 // would give a tip with an empty match; it is passed over.
-bool NextRasterCandidate(EngineRun& run) {
+bool NextRasterCandidate(EngineRun& run, std::uint32_t* states, EngineCursor& c) {
   if (run.rowWidth == 0) return false;
   for (;;) {
     if (!RasterRowReady(run)) return false;
@@ -155,27 +190,66 @@ bool NextRasterCandidate(EngineRun& run) {
       continue;
     }
     for (int m = 0; m < game::kMatches; ++m)
-      SetMatch(run, m, column[m], run.selection.at(m + 1, column[m]));
+      SetMatch(run.tables, states, c, m, column[m], run.selection.at(m + 1, column[m]));
     return true;
-  }
-}
-
-void AddProgress(EngineRun& run, std::uint32_t candidates) {
-  if (run.progressStep == 0) return;
-  while (candidates > 0 && run.cellNumber <= kProgressCells) {
-    const std::uint32_t need = run.progressStep - run.progressCounter;
-    if (candidates < need) {
-      run.progressCounter += candidates;
-      return;
-    }
-    candidates -= need;
-    run.progressCounter = 0;
-    ++run.cellNumber;
   }
 }
 
 void CloseRaster(EngineRun& run) {
   if (run.rasterFile.handle != nullptr) platform::CloseBinary(run.rasterFile);
+}
+
+// The run itself, on a local copy of the cursor.
+template <bool kRaster>
+EngineStop Continue(EngineRun& run) {
+  EngineCursor c = run.cursor;
+  bool pending = run.candidatePending;
+  std::uint32_t* states = run.states.data();
+  const FilterTables& tables = run.tables;
+  const bool prune = tables.mode == FilterMode::AllMust;
+  const bool counting = tables.mode == FilterMode::Counting;
+  const bool poll = run.pollKeys;
+  const std::uint32_t step = run.progressStep;
+  auto stop = [&](EngineStop why) {
+    run.cursor = c;
+    run.candidatePending = pending;
+    return why;
+  };
+  for (;;) {
+    if (c.nextToDraw < c.cellNumber) {
+      run.cellToDraw = c.nextToDraw++;
+      return stop(EngineStop::ProgressCell);
+    }
+    if (!pending) {
+      if (run.exhausted) {
+        FinishTipFile(run.writer);
+        CloseRaster(run);
+        run.finished = true;
+        return stop(EngineStop::Finished);
+      }
+      std::uint32_t skipped = 0;
+      bool got;
+      if constexpr (kRaster)
+        got = NextRasterCandidate(run, states, c);
+      else
+        got = NextSystemCandidate(run, states, c, prune, skipped);
+      if (skipped != 0) CountCandidates(c, skipped, step);
+      if (!got) {
+        run.exhausted = true;
+        continue;
+      }
+      CountCandidates(c, 1, step);
+      pending = true;
+      if (c.nextToDraw < c.cellNumber) continue;
+    }
+    if (poll && ui::KeyWaiting()) return stop(EngineStop::KeyWaiting);
+    pending = false;
+    const std::uint32_t failures = c.failures[game::kMatches];
+    if (counting ? CountedFiltersPass(tables, failures) : failures == 0) {
+      ++c.accepted;
+      AppendPackedTip(run.writer, c.tipLow, c.tipHigh);
+    }
+  }
 }
 
 void SetUpSystem(EngineRun& run, const game::MatchSelection& selection) {
@@ -188,10 +262,12 @@ void SetUpSystem(EngineRun& run, const game::MatchSelection& selection) {
       run.outcomes[m][n] = code;
       ++n;
     }
-    run.columnCount[m] = static_cast<std::uint8_t>(n);
+    run.columnCount[m] = n;
+    if (n == 0) run.exhausted = true;  // a match without a column: no candidate at all
   }
   run.below[kLastMatch] = 1;
-  for (int m = kLastMatch - 1; m >= 0; --m) run.below[m] = run.below[m + 1] * run.columnCount[m + 1];
+  for (int m = kLastMatch - 1; m >= 0; --m)
+    run.below[m] = run.below[m + 1] * static_cast<std::uint32_t>(run.columnCount[m + 1]);
 }
 
 // Two-way matches first, then three-way matches, each in match order.
@@ -215,7 +291,9 @@ bool StartEngine(EngineRun& run, const EngineJob& job) {
   BuildFilterTables(block, job.activeFilterCount, run.tables);
   for (int slot = 0; slot < kGroupSlots; ++slot)
     run.states[slot * kStatesPerSlot] = run.tables.initialState[slot];
-  run.failures[0] = run.tables.constantFailures;
+  run.cursor = EngineCursor{};
+  run.cursor.failures[0] = run.tables.constantFailures;
+  run.cursor.untilCell = job.progressStep == 0 ? kNoMoreCells : job.progressStep;
   run.rasterGame = job.rasterGame;
   run.pollKeys = job.pollKeys;
   run.progressStep = job.progressStep;
@@ -229,7 +307,8 @@ bool StartEngine(EngineRun& run, const EngineJob& job) {
       run.finished = true;
       return false;
     }
-    run.rasterBuffer.assign(static_cast<std::size_t>(kTipBlockRows) * (run.rowWidth == 0 ? 1 : run.rowWidth), 0);
+    const int width = run.rowWidth == 0 ? 1 : run.rowWidth;
+    run.rasterBuffer.assign(static_cast<std::size_t>(kTipBlockRows) * static_cast<std::size_t>(width), 0);
   } else {
     SetUpSystem(run, job.selection);
   }
@@ -238,40 +317,7 @@ bool StartEngine(EngineRun& run, const EngineJob& job) {
 
 EngineStop ContinueEngine(EngineRun& run) {
   if (run.finished) return EngineStop::Finished;
-  for (;;) {
-    if (run.nextToDraw < run.cellNumber) {
-      run.cellToDraw = run.nextToDraw++;
-      return EngineStop::ProgressCell;
-    }
-    if (!run.candidatePending) {
-      if (run.exhausted) {
-        FinishTipFile(run.writer);
-        CloseRaster(run);
-        run.finished = true;
-        return EngineStop::Finished;
-      }
-      std::uint32_t skipped = 0;
-      const bool got = run.rasterGame ? NextRasterCandidate(run) : NextSystemCandidate(run, skipped);
-      if (skipped != 0) {
-        run.candidates += skipped;
-        AddProgress(run, skipped);
-      }
-      if (!got) {
-        run.exhausted = true;
-        continue;
-      }
-      ++run.candidates;
-      AddProgress(run, 1);
-      run.candidatePending = true;
-      if (run.nextToDraw < run.cellNumber) continue;
-    }
-    if (run.pollKeys && ui::KeyWaiting()) return EngineStop::KeyWaiting;
-    run.candidatePending = false;
-    if (CandidatePasses(run)) {
-      ++run.accepted;
-      AppendTip(run.writer, run.tip);
-    }
-  }
+  return run.rasterGame ? Continue<true>(run) : Continue<false>(run);
 }
 
 void CancelEngine(EngineRun& run) {
@@ -284,8 +330,8 @@ void CancelEngine(EngineRun& run) {
 EngineCounts CountsOf(const EngineRun& run, EngineStop outcome) {
   EngineCounts counts;
   counts.outcome = outcome;
-  counts.candidates = run.candidates;
-  counts.accepted = run.accepted;
+  counts.candidates = run.cursor.candidates;
+  counts.accepted = run.cursor.accepted;
   counts.fullBlocks = run.writer.fullBlocks;
   counts.lastWriteBytes = run.writer.lastWriteBytes;
   counts.skippedRasterRows = run.skippedRasterRows;

@@ -27,9 +27,7 @@ std::uint16_t InterruptionMask(std::uint8_t minimum, std::uint8_t maximum) {
 void AddGroup(FilterTables& tables, int filter, int slot, std::uint16_t members) {
   const int base = slot * kStatesPerSlot;
   int previous = base;
-  int lastMatch = 0;
-  for (int m = 1; m <= game::kMatches; ++m)
-    if (IsMember(members, m)) lastMatch = m;
+  int remaining = MemberCount(members);
   for (int m = 1; m <= game::kMatches; ++m) {
     if (!IsMember(members, m)) continue;
     MatchSteps& at = tables.matches[m - 1];
@@ -37,7 +35,7 @@ void AddGroup(FilterTables& tables, int filter, int slot, std::uint16_t members)
     step.state = static_cast<std::uint16_t>(base + m);
     step.previous = static_cast<std::uint16_t>(previous);
     step.slot = static_cast<std::uint8_t>(slot);
-    step.last = m == lastMatch ? 1 : 0;
+    step.remaining = static_cast<std::uint8_t>(--remaining);
     previous = base + m;
   }
   if (members == 0 && !GroupStatePasses(tables, filter, slot, tables.initialState[slot]))
@@ -78,6 +76,7 @@ void BuildFilterTables(const FilterBlock& block, int activeFilterCount, FilterTa
       AddGroup(tables, f, slot, GroupMembers(block, f, g));
     }
   }
+  tables.testEarly = tables.mode == FilterMode::AllMust;
   if (tables.active[game::kFilterInterruption]) {
     // The groups with members, wherever they stand.
     int slot = game::kFilterInterruption * 12;
@@ -91,6 +90,13 @@ void BuildFilterTables(const FilterBlock& block, int activeFilterCount, FilterTa
       ++slot;
     }
   }
+  for (MatchSteps& at : tables.matches)
+    for (int f = 0; f < 4; ++f) {
+      auto first = at.steps[f].begin();
+      auto end = first + at.count[f];
+      const auto finished = std::stable_partition(first, end, [](const MemberStep& s) { return s.remaining > 0; });
+      at.goingOn[f] = static_cast<std::uint8_t>(finished - first);
+    }
 }
 
 }  // namespace tiporax::calc

@@ -1,7 +1,9 @@
 // The calculation's look-up tables, built once per run from the prepared
 // filters: per group and line the allowed values as a bit mask, and per
 // match the steps that carry each group's state forward when that match is
-// set. A group's verdict is known as soon as its last member match is set.
+// set. At every member the group is tested for whether it can still pass
+// with the members that follow; after its last member that test is the
+// exact verdict, before it a failed test lets the enumeration skip ahead.
 #pragma once
 
 #include <array>
@@ -20,12 +22,15 @@ struct MemberStep {
   std::uint16_t state = 0;     // index into the run's states
   std::uint16_t previous = 0;
   std::uint8_t slot = 0;
-  std::uint8_t last = 0;       // 1 when this is the group's last member
+  std::uint8_t remaining = 0;  // members of the group after this one
 };
 
+// Per filter the steps of the groups that go on after this match first,
+// then those of the groups this match completes.
 struct MatchSteps {
-  std::array<std::array<MemberStep, 12>, 4> steps{};  // per filter
+  std::array<std::array<MemberStep, 12>, 4> steps{};
   std::array<std::uint8_t, 4> count{};
+  std::array<std::uint8_t, 4> goingOn{};
 };
 
 enum class FilterMode : std::uint8_t {
@@ -36,6 +41,7 @@ enum class FilterMode : std::uint8_t {
 
 struct FilterTables {
   FilterMode mode = FilterMode::None;
+  bool testEarly = false;  // test unfinished groups too (only worth it when a failure rejects)
   std::uint8_t activeFilterCount = 0;
   std::array<bool, 4> active{};
   // Allowed values: bit v of masks[slot][line] set when v passes (values 0..15;
@@ -99,6 +105,38 @@ inline bool LinkPasses(const std::array<std::uint16_t, 3>& mask, std::uint32_t s
 
 inline bool InterruptionPasses(const std::array<std::uint16_t, 3>& mask, std::uint32_t state) {
   return (mask[0] >> (state & 15)) & 1;
+}
+
+// Whether the group can still pass with `remaining` members to come: some
+// allowed value lies within reach of every line. With none to come this is
+// the verdict itself.
+inline std::uint32_t Reach(std::uint32_t span) { return (2u << span) - 1; }
+
+inline bool CountsPossible(const std::array<std::uint16_t, 3>& mask, std::uint32_t state,
+                           std::uint32_t remaining) {
+  const std::uint32_t w = Reach(remaining);
+  return (((mask[0] >> (state & 15)) & w) != 0) & (((mask[1] >> ((state >> 4) & 15)) & w) != 0) &
+         (((mask[2] >> ((state >> 8) & 15)) & w) != 0);
+}
+
+inline bool LinkPossible(const std::array<std::uint16_t, 3>& mask, std::uint32_t state,
+                         std::uint32_t remaining) {
+  const std::uint32_t current = (state >> 12) & 3;
+  const std::uint32_t run = (state >> 16) & 15;
+  bool possible = true;
+  for (std::uint32_t line = 0; line < 3; ++line) {
+    const std::uint32_t own = current == line + 1 ? run : 0;
+    const std::uint32_t longest = (state >> (4 * line)) & 15;
+    const std::uint32_t value = own > longest ? own : longest;
+    const std::uint32_t most = own + remaining > value ? own + remaining : value;
+    possible &= ((mask[line] >> value) & Reach(most - value)) != 0;
+  }
+  return possible;
+}
+
+inline bool InterruptionPossible(const std::array<std::uint16_t, 3>& mask, std::uint32_t state,
+                                 std::uint32_t remaining) {
+  return ((mask[0] >> (state & 15)) & Reach(remaining)) != 0;
 }
 
 bool GroupStatePasses(const FilterTables& tables, int filter, int slot, std::uint32_t state);

@@ -24,6 +24,8 @@ struct TipFileWriter {
 // Creates (truncates) the tip file. An error ends the program with its report.
 void OpenTipFile(TipFileWriter& writer, std::string_view path);
 inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip);
+// The same for a tip held as matches 1-8 (lowest byte first) and 9-12.
+inline void AppendPackedTip(TipFileWriter& writer, std::uint64_t low, std::uint32_t high);
 void WriteFullBlock(TipFileWriter& writer);
 // Writes the rows still buffered and closes the file.
 void FinishTipFile(TipFileWriter& writer);
@@ -33,6 +35,13 @@ void AbandonTipFile(TipFileWriter& writer);
 inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip) {
   std::uint8_t* at = writer.buffer.data() + writer.rows * game::kTipRowBytes;
   for (int i = 0; i < game::kTipRowBytes; ++i) at[i] = tip[i];
+  if (++writer.rows == kTipBlockRows) WriteFullBlock(writer);
+}
+
+inline void AppendPackedTip(TipFileWriter& writer, std::uint64_t low, std::uint32_t high) {
+  std::uint8_t* at = writer.buffer.data() + writer.rows * game::kTipRowBytes;
+  for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(low >> (8 * i));
+  for (int i = 0; i < 4; ++i) at[8 + i] = static_cast<std::uint8_t>(high >> (8 * i));
   if (++writer.rows == kTipBlockRows) WriteFullBlock(writer);
 }
 

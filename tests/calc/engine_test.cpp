@@ -290,7 +290,7 @@ TEST_F(EngineTest, ProgressCellsFollowTheStep) {
   for (EngineStop stop; (stop = calc::ContinueEngine(run)) != EngineStop::Finished;) {
     ASSERT_EQ(stop, EngineStop::ProgressCell);
     EXPECT_EQ(run.cellToDraw, static_cast<int>(cellAt.size()) + 1);
-    cellAt.push_back(run.candidates);
+    cellAt.push_back(run.cursor.candidates);
   }
   ASSERT_EQ(cellAt.size(), 31u);
   for (std::size_t i = 0; i < cellAt.size(); ++i) EXPECT_EQ(cellAt[i], 132u * (i + 1));
@@ -318,8 +318,8 @@ TEST_F(EngineTest, SkippedCandidatesStillMoveTheBar) {
   int cells = 0;
   while (calc::ContinueEngine(run) == EngineStop::ProgressCell) ++cells;
   EXPECT_EQ(cells, 31);
-  EXPECT_EQ(run.candidates, 4096u);
-  EXPECT_EQ(run.accepted, 3072u);
+  EXPECT_EQ(run.cursor.candidates, 4096u);
+  EXPECT_EQ(run.cursor.accepted, 3072u);
 }
 
 TEST_F(EngineTest, KeyStopsBeforeTheCandidateIsFiltered) {
@@ -329,7 +329,7 @@ TEST_F(EngineTest, KeyStopsBeforeTheCandidateIsFiltered) {
   calc::EngineRun run;
   ASSERT_TRUE(calc::StartEngine(run, job));
   ASSERT_EQ(calc::ContinueEngine(run), EngineStop::ProgressCell);  // after 1000
-  QueueKeys("x");
+  QueueTypedAhead("x");
   EXPECT_EQ(calc::ContinueEngine(run), EngineStop::KeyWaiting);
   EXPECT_EQ(calc::ContinueEngine(run), EngineStop::KeyWaiting);  // still waiting
   platform::DiscardKeys();
@@ -345,8 +345,8 @@ TEST_F(EngineTest, CancelKeepsOnlyTheFullBlocks) {
   job.progressStep = 200;
   calc::EngineRun run;
   ASSERT_TRUE(calc::StartEngine(run, job));
-  while (run.accepted < 3500) ASSERT_EQ(calc::ContinueEngine(run), EngineStop::ProgressCell);
-  QueueKeys("x");
+  while (run.cursor.accepted < 3500) ASSERT_EQ(calc::ContinueEngine(run), EngineStop::ProgressCell);
+  QueueTypedAhead("x");
   ASSERT_EQ(calc::ContinueEngine(run), EngineStop::KeyWaiting);
   platform::DiscardKeys();
   calc::CancelEngine(run);
