@@ -2,28 +2,15 @@
 // and the way out, run headless from the start.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "harness/console.h"
 #include "harness/program_run.h"
+#include "shell/flow_fixture.h"
 #include "shell/program_state.h"
 
 namespace {
 
 using namespace tiporax::testing;
 using tiporax::shell::Program;
-
-class ProgramFlow : public ::testing::Test {
- protected:
-  void SetUp() override { installation_ = MakeInstallation(); }
-  void TearDown() override { RemoveInstallation(installation_); }
-
-  void WriteProgramFile(const std::string& relative, const std::string& bytes) {
-    std::ofstream(HostFile(installation_, relative), std::ios::binary) << bytes;
-  }
-
-  Installation installation_;
-};
 
 const std::string kAnyKey = " ";
 

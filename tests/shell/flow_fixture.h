@@ -1,0 +1,55 @@
+// The whole program run headless on a fresh installation, with the host
+// files of the program directory at hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "harness/console.h"
+#include "harness/program_run.h"
+#include "platform/process.h"
+#include "shell/main_loop.h"
+#include "shell/program_state.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::testing {
+
+class ProgramFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { installation_ = MakeInstallation(); }
+  void TearDown() override { RemoveInstallation(installation_); }
+
+  void WriteProgramFile(const std::string& relative, const std::string& bytes) {
+    std::ofstream(HostFile(installation_, relative), std::ios::binary) << bytes;
+  }
+  std::string ReadProgramFile(const std::string& relative) const {
+    return ReadHostFile(HostFile(installation_, relative));
+  }
+  bool ProgramFileExists(const std::string& relative) const {
+    return HostFileExists(HostFile(installation_, relative));
+  }
+
+  // Goes on with the run that RunProgram left waiting in the main loop, as
+  // if the keys had been typed then. Only for a run that stopped between
+  // two commands: nothing may be open on the screen stacks but the level
+  // that help keeps for the whole run.
+  static int ContinueProgram(std::string_view keys) {
+    constexpr int kLevelsKeptByHelp = 1;
+    const bool betweenCommands = ui::GeneralStack().count == kLevelsKeptByHelp &&
+                                 ui::MenuStack().count == 0 && !ui::ScreenSaved();
+    EXPECT_TRUE(betweenCommands) << "the run stopped inside a screen:\n" << ScreenUtf8();
+    if (!betweenCommands) return -3;
+    QueueKeys(keys);
+    try {
+      shell::RunMainLoop(shell::Program());
+    } catch (const platform::ProgramExit& exit) {
+      return exit.code;
+    }
+  }
+
+  Installation installation_;
+};
+
+}  // namespace tiporax::testing
