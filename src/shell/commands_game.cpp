@@ -96,9 +96,15 @@ void DeleteCustomerCommand(ProgramState& state) {
   if (state.customerNumber.empty()) return;
   if (!AskJaNein("Kunden löschen ?"_cp)) return;
   customers::DeleteCustomer(state.customerNumber);
+  DropWorkFile(state);
+  // Nothing of the deleted customer stays current: no number, no selection
+  // that the panel would still show under an empty name.
   state.customerName.clear();
+  state.customerNumber.clear();
   state.gameNumber = 0;
   state.gameName.clear();
+  state.matchSelection = game::MatchSelection{};
+  state.tipStore = game::TipStore{};
   state.tipCount = 0;
   state.gameSaved = true;
   ClearInfoArea(state);

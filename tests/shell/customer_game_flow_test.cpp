@@ -301,6 +301,9 @@ TEST_F(CustomerGameFlow, DeletingAGameAndThenTheCustomer) {
   EXPECT_EQ(ReadProgramFile("Kunden/1.Ksp"), "\r\nZweites\r\n");  // stays
   EXPECT_EQ(RowText(4).substr(13, 20), std::string(20, ' ')) << ScreenUtf8();
   EXPECT_EQ(Program().customerName, "");
+  EXPECT_EQ(Program().customerNumber, "");
+  EXPECT_EQ(Program().matchSelection.bytes, tiporax::game::MatchSelection{}.bytes);
+  EXPECT_NE(FindOnRow(21, "Tips:         0"), 0) << ScreenUtf8();  // no game left in the panel
   EXPECT_TRUE(Program().menu.usable(1, 1));
   EXPECT_FALSE(Program().menu.usable(1, 4));  // state 1: no customer
 
