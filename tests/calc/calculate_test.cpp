@@ -1,0 +1,138 @@
+// The calculation command with its screen: progress box, overwrite
+// question, cancel question, missing raster.
+#include <gtest/gtest.h>
+
+#include "calc/engine.h"
+#include "calc_fixture.h"
+#include "platform/process.h"
+
+namespace tiporax::testing {
+namespace {
+
+constexpr const char* kHostTipFile = "Spiele/1_4.tps";
+
+class CalculateTest : public CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    // 4096 candidates; the tip-type filter keeps those with at most two AT
+    // among matches 1 to 6.
+    state_.matchSelection = Selection("12 12 12 12 12 12 12 12 12 12 12 12");
+    state_.tipCount = 4096;
+    auto& f = state_.filters;
+    f.flag(0) = 1;
+    f.groupCount(0) = 1;
+    SetMembers(f, 0, 1, "1-6");
+    f.maximum(0, 1, 2) = 2;
+    f.maximum(0, 1, 1) = 15;
+    f.maximum(0, 1, 3) = 15;
+    state_.activeFilterCount = 1;
+  }
+  // 4096 / 64 * (1 + 6 + 15): the tips with at most two AT among six.
+  static constexpr std::uint32_t kPassing = 64 * 22;
+
+  void Calculate() {
+    try {
+      calc::Calculate(state_);
+    } catch (const platform::ProgramExit& exit) {
+      FAIL() << "the calculation waited for a key (" << exit.code << ")\n" << ScreenUtf8();
+    }
+  }
+};
+
+TEST_F(CalculateTest, WritesThePassingTipsAndFillsTheBar) {
+  state_.dialogResult = 7;
+  Calculate();
+  EXPECT_EQ(state_.storedTipCount, kPassing);
+  EXPECT_EQ(ReadHost(kHostTipFile).size(), 12u * kPassing);
+  EXPECT_EQ(state_.dialogResult, 7);
+  EXPECT_NE(FindRow("Spiel wird berechnet"), 0);
+  EXPECT_EQ(RowUtf8(25).substr(0, 52), " Atuelles Spiel wird berechnet         Esc Beenden  ");
+  EXPECT_EQ(Foreground(AttrAt(40, 25)), 4);
+  // 31 cells drawn along the way, the final bar of 30 over them.
+  for (int x = 24; x <= 54; ++x) EXPECT_EQ(CharAt(x, 13), 0xDB) << x;
+}
+
+TEST_F(CalculateTest, FewerThan31TipsDrawOnlyTheFinalBar) {
+  state_.matchSelection = Selection("12 12 12 12 1 1 1 1 1 1 1 1");
+  state_.tipCount = 16;
+  Calculate();
+  for (int x = 24; x <= 53; ++x) EXPECT_EQ(CharAt(x, 13), 0xDB) << x;
+  EXPECT_EQ(CharAt(54, 13), 0xB1);  // the box's shaded cell stays
+}
+
+TEST_F(CalculateTest, OverwriteQuestionDefaultsToNo) {
+  const std::string old(24, '\x01');
+  for (const std::string& answer : {std::string("N"), std::string("n"), kEnter}) {
+    WriteHost(kHostTipFile, old);
+    state_.storedTipCount = 2;
+    QueueKeys(answer);
+    Calculate();
+    EXPECT_EQ(ReadHost(kHostTipFile), old) << "answer " << answer;
+    EXPECT_EQ(state_.storedTipCount, 2u);
+  }
+  QueueKeys("J");
+  Calculate();
+  EXPECT_EQ(state_.storedTipCount, kPassing);
+  EXPECT_EQ(ReadHost(kHostTipFile).size(), 12u * kPassing);
+}
+
+TEST_F(CalculateTest, KeyDuringTheRunAsksToStop) {
+  // "Ja": the run ends with nothing stored.
+  QueueTypedAhead("x");
+  QueueKeys("J");
+  state_.storedTipCount = 5;
+  Calculate();
+  EXPECT_EQ(state_.dialogResult, 100);
+  EXPECT_EQ(state_.storedTipCount, 0u);
+  EXPECT_EQ(ReadHost(kHostTipFile), "");  // less than one block: nothing written
+
+  // "Nein": the run goes on without losing a candidate.
+  std::filesystem::remove(HostPath(kHostTipFile));
+  state_.dialogResult = 0;
+  QueueTypedAhead("x");
+  QueueKeys("N");
+  Calculate();
+  EXPECT_EQ(KeysLeft(), 0u);
+  EXPECT_EQ(state_.dialogResult, 0);
+  EXPECT_EQ(state_.storedTipCount, kPassing);
+  EXPECT_EQ(ReadHost(kHostTipFile).size(), 12u * kPassing);
+}
+
+TEST_F(CalculateTest, MissingRaster) {
+  state_.gameKind = game::kGameRaster;
+  state_.rasterName = "Fehlt";
+  state_.storedTipCount = 9;
+  QueueKeys(kEsc);  // closes "Raster nicht vorhanden"
+  Calculate();
+  EXPECT_EQ(state_.dialogResult, 133);
+  EXPECT_EQ(state_.storedTipCount, 0u);
+  EXPECT_TRUE(HostExists(kHostTipFile));
+  EXPECT_EQ(ReadHost(kHostTipFile), "");
+}
+
+TEST_F(CalculateTest, RasterGameReadsTheRasterOfItsMatchCounts) {
+  state_.gameKind = game::kGameRaster;
+  state_.rasterName = "Test1";
+  state_.matchSelection = Selection("12 1X 1 1 1 1 1 1 1 1 1 1X2");
+  state_.filters = {};
+  state_.activeFilterCount = 0;
+  WriteHost("RST/Test1.2_1", std::string{1, 2, 3, 2, 1, 1});
+  Calculate();
+  EXPECT_EQ(state_.storedTipCount, 2u);
+  const std::string tips = {1, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  EXPECT_EQ(ReadHost(kHostTipFile), tips);
+}
+
+TEST_F(CalculateTest, DropsGroupsWithoutMaximaFromTheGame) {
+  auto& f = state_.filters;
+  f.groupCount(0) = 2;
+  SetMembers(f, 0, 2, "7-12");
+  f.minimum(0, 2, 1) = 3;  // a minimum alone takes no part
+  Calculate();
+  EXPECT_EQ(state_.filters.groupCount(0), 1);
+  EXPECT_EQ(state_.storedTipCount, kPassing);
+}
+
+}  // namespace
+}  // namespace tiporax::testing
