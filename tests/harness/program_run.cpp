@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/toolkit_start.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/dospath.h"
@@ -53,16 +54,6 @@ void RemoveInstallation(const Installation& installation) {
   std::error_code ignored;
   fs::remove_all(installation.hostRoot, ignored);
 }
-
-namespace {
-
-void ResetScreenStacks() {
-  while (ui::GeneralStack().count > 0) ui::PopScreen();
-  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
-  if (ui::ScreenSaved()) ui::RestoreScreen();
-}
-
-}  // namespace
 
 int RunProgram(std::string_view keys, bool colour) {
   StartHeadlessConsole(colour);

@@ -122,7 +122,7 @@ TEST_F(ShippedHelpOnScreen, EveryTopicOpensInsideTheScreen) {
     const std::string shown = cp437::ToUtf8(key);
     help::HelpTopic topic;
     ASSERT_EQ(help::FindTopic(file, key, topic).outcome, help::LookupOutcome::Found) << shown;
-    StartHelpToolkit();
+    StartToolkit();
     FillScreen('.');
     QueueKeys(kEnd);
     RunUntilKeysRunOut([&] { help::ShowHelp(key); });

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "harness/console.h"
+#include "harness/toolkit_start.h"
 #include "help/help.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
@@ -26,19 +27,6 @@
 
 namespace tiporax::testing {
 
-inline void StartHelpToolkit(bool colour = true) {
-  while (ui::GeneralStack().count > 0) ui::PopScreen();
-  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
-  ui::RestoreScreen();
-  StartHeadlessConsole(colour);
-  ui::Colours() = ui::ColourState{};
-  if (!colour) ui::Colours().colourMode = 0;
-  ui::InitScreen();
-  ui::ResetWindows();
-  ui::DetectScreen();
-  ui::InitCursor();
-}
-
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,7 +38,7 @@ class HelpTest : public ::testing::Test {
     std::filesystem::create_directories(root_ + "/TIPORAX/Log");
     platform::MapDrive('C', root_);
     ASSERT_EQ(platform::ChangeDirectory("C:\\TIPORAX"), 0);
-    StartHelpToolkit();
+    StartToolkit();
     help::InitHelp();
   }
 

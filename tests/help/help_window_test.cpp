@@ -84,7 +84,7 @@ TEST_F(ShowHelpTest, PagesThroughALongTopic) {
       {"x" + kEnter + F(2) + kLeft, 1, 0},
   };
   for (const PagingCase& c : cases) {
-    StartHelpToolkit();
+    StartToolkit();
     QueueKeys(c.keys);
     RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
     const std::string what = "after " + std::to_string(c.keys.size()) + " key bytes";
@@ -95,7 +95,7 @@ TEST_F(ShowHelpTest, PagesThroughALongTopic) {
 
 TEST_F(ShowHelpTest, ATopicShorterThanItsWindowDoesNotMove) {
   for (const std::string& k : {kDown, kEnd, kPgDn, kUp, kHome, kPgUp}) {
-    StartHelpToolkit();
+    StartToolkit();
     QueueKeys(k);
     RunUntilKeysRunOut([] { help::ShowHelp("Kurz"); });
     EXPECT_EQ(platform::BellCount(), 1);
@@ -193,7 +193,7 @@ TEST_F(ShowHelpTest, ShiftF1GoesBackOneStepToTheFirstTopic) {
       {"index left with Esc", kPgDn + AltF(1) + kEsc, 4, 5, "Zeile 01"},
   };
   for (const BackCase& c : cases) {
-    StartHelpToolkit();
+    StartToolkit();
     QueueKeys(c.keys);
     RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
     EXPECT_EQ(FirstBodyRow(c.x1, c.y1, static_cast<int>(std::string(c.firstRow).size())),
@@ -214,7 +214,7 @@ TEST_F(ShowHelpTest, ANewWindowThatLeavesTheOldOneVisibleTakesItOffFirst) {
   EXPECT_EQ(CharAt(4, 10), 186);
 
   // "Kunden" (10,3)-(70,20) starts further left: the old windows go first.
-  StartHelpToolkit();
+  StartToolkit();
   FillScreen('.');
   QueueKeys(AltF(1) + kDown + kEnter);
   RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
@@ -243,7 +243,7 @@ TEST_F(ShowHelpTest, IndexListsTheTopicsAndMovesTheSelectionAround) {
   const Move moves[] = {{kUp, 7}, {kUp + kDown, 0}, {kEnd, 7}, {kEnd + kDown, 0},
                         {kEnd + kHome, 0}, {kDown + kDown, 2}, {kDown + "x" + kLeft, 1}};
   for (const Move& m : moves) {
-    StartHelpToolkit();
+    StartToolkit();
     QueueKeys(AltF(1) + m.keys);
     RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
     for (int i = 0; i < 8; ++i)
@@ -264,7 +264,7 @@ TEST_F(ShowHelpTest, ChooseHelpTopicGivesTheEntryWithoutBlanks) {
       {kEsc, false, "unverändert"},      {kDown + kEsc, true, "ESC"},
   };
   for (const Choice& c : choices) {
-    StartHelpToolkit();
+    StartToolkit();
     QueueKeys(c.keys);
     std::string key = "unverändert";
     help::ChooseHelpTopic(key, c.escGivesEsc);
@@ -274,7 +274,7 @@ TEST_F(ShowHelpTest, ChooseHelpTopicGivesTheEntryWithoutBlanks) {
 }
 
 TEST_F(ShowHelpTest, IndexOnAMonochromeScreenIsBlackOnLightGrey) {
-  StartHelpToolkit(false);
+  StartToolkit(false);
   QueueKeys(AltF(1));
   RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
   EXPECT_EQ(ColourAt(35, 9), (Colour{0, 7}));
@@ -296,7 +296,7 @@ TEST_F(ShowHelpTest, FailedLookupsShowTheirErrorBoxAndPutTheScreenBack) {
       {"corners outside the screen", "Rand", "Falsche Fensterparameter!", 2},
   };
   for (const ErrorCase& c : cases) {
-    StartHelpToolkit();
+    StartToolkit();
     FillScreen('.');
     const platform::Screen before = platform::TheScreen();
     RunUntilKeysRunOut([&] { help::ShowHelp(c.topic); });
@@ -304,7 +304,7 @@ TEST_F(ShowHelpTest, FailedLookupsShowTheirErrorBoxAndPutTheScreenBack) {
     EXPECT_NE(FindOnRow(23, ">> Fehler <<"), 0) << c.what;
     for (int y = 2; y <= 22; ++y) EXPECT_EQ(RowText(y), std::string(80, '.')) << c.what << y;
 
-    StartHelpToolkit();
+    StartToolkit();
     FillScreen('.');
     for (int i = 0; i < c.boxes; ++i) QueueKeys(kEsc);
     help::ShowHelp(c.topic);
@@ -318,13 +318,13 @@ TEST_F(ShowHelpTest, BadCornersAreReportedAndALaterBlockIsStillFound) {
   RunUntilKeysRunOut([] { help::ShowHelp("Doppelt"); });
   EXPECT_NE(FindOnRow(24, "Falsche Fensterparameter!"), 0);
 
-  StartHelpToolkit();
+  StartToolkit();
   QueueKeys(kEsc);
   RunUntilKeysRunOut([] { help::ShowHelp("Doppelt"); });
   EXPECT_EQ(FirstBodyRow(12, 6, 16), "Der zweite Block");
 
   // Corners off the screen: reported, then the key has no block left.
-  StartHelpToolkit();
+  StartToolkit();
   QueueKeys(kEsc);
   RunUntilKeysRunOut([] { help::ShowHelp("Rand"); });
   EXPECT_NE(FindOnRow(24, "Hilfetext nicht gefunden!"), 0);
@@ -341,7 +341,7 @@ TEST_F(ShowHelpTest, WithoutAHelpFileTheHelpIsNotInitialised) {
   RunUntilKeysRunOut([] { help::ShowHelp("Lang"); });
   EXPECT_NE(FindOnRow(24, "Hilfesystem nicht initialisiert!"), 0);
 
-  StartHelpToolkit();
+  StartToolkit();
   QueueKeys(kEsc);
   help::ShowHelp("Lang");
   EXPECT_EQ(KeysLeft(), 0u);

@@ -76,7 +76,7 @@ TEST_F(ViewerTest, ScrollsThroughAFileLongerThanTheWindow) {
       {45, "x" + kEnter + kLeft + F(2), 1, 0},
   };
   for (const ScrollCase& c : cases) {
-    StartHelpToolkit();
+    StartToolkit();
     WriteTextFile("Gewinn.txt", ReportLines(c.lines));
     QueueKeys(c.keys);
     ListUntilKeysRunOut("Gewinn.txt");
@@ -119,7 +119,7 @@ TEST_F(ViewerTest, DrawsItsWindowShadowAndKeyLine) {
 
 TEST_F(ViewerTest, EscPutsTheScreenBack) {
   for (const int lines : {0, 5, 45}) {
-    StartHelpToolkit();
+    StartToolkit();
     WriteTextFile("Gewinn.txt", ReportLines(lines));
     FillScreen('.');
     const platform::Screen before = platform::TheScreen();
@@ -149,7 +149,7 @@ TEST_F(ViewerTest, ShowsTheFirst3000LinesOfALongerFileAfterANotice) {
   EXPECT_NE(FindOnRow(20, "Zuviele Zeilen in der Quelldatei"), 0);
   EXPECT_EQ(CharAt(20, 19), 218);
 
-  StartHelpToolkit();
+  StartToolkit();
   QueueKeys(kEsc + kEnd);
   ListUntilKeysRunOut("Gewinn.txt");
   ExpectLines(2981, "end of a long file");
@@ -157,7 +157,7 @@ TEST_F(ViewerTest, ShowsTheFirst3000LinesOfALongerFileAfterANotice) {
 
   // Exactly 3000 lines, also without an end on the last one: no notice.
   for (const std::string& text : {ReportLines(3000), ReportLines(3000).substr(0, 3000 * 12 - 2)}) {
-    StartHelpToolkit();
+    StartToolkit();
     WriteTextFile("Gewinn.txt", text);
     QueueKeys(kEnd);
     ListUntilKeysRunOut("Gewinn.txt");
@@ -165,7 +165,7 @@ TEST_F(ViewerTest, ShowsTheFirst3000LinesOfALongerFileAfterANotice) {
   }
 
   // A 3001st line that is empty still counts.
-  StartHelpToolkit();
+  StartToolkit();
   WriteTextFile("Gewinn.txt", ReportLines(3000) + "\n");
   ListUntilKeysRunOut("Gewinn.txt");
   EXPECT_NE(FindOnRow(20, "Zuviele Zeilen in der Quelldatei"), 0);
@@ -185,7 +185,7 @@ TEST_F(ViewerTest, AMissingFileIsReportedWithItsFullName) {
   EXPECT_NE(x, 0);
   EXPECT_EQ(CharAt(29 - 20 / 2, 23), 218);  // box at 29 - length div 2
 
-  StartHelpToolkit();
+  StartToolkit();
   FillScreen('.');
   const platform::Screen before = platform::TheScreen();
   QueueKeys(kEsc);
@@ -206,7 +206,7 @@ TEST_F(ViewerTest, TheNoticeOfALongMissingPathStaysOnTheScreen) {
 
 TEST_F(ViewerTest, ProgramFilesAreRefused) {
   for (const char* name : {"PROG.EXE", "prog.exe", "Start.Com"}) {
-    StartHelpToolkit();
+    StartToolkit();
     WriteTextFile(name, "MZ\n");
     ListUntilKeysRunOut(name);
     EXPECT_NE(FindOnRow(24, ".COM- bzw. .EXE-Dateien können nicht gelistet werden!"), 0) << name;
@@ -230,7 +230,7 @@ TEST_F(ViewerTest, F1ShowsTheHelpOfTheListedFile) {
       {"C:\\TIPORAX\\Bericht.txt", 5, "Hilfe unter dem ganzen Namen"},
   };
   for (const HelpCase& c : cases) {
-    StartHelpToolkit();
+    StartToolkit();
     const std::string relative = c.name.substr(c.name.rfind('\\') + 1);
     WriteTextFile(c.name.find("Log") != std::string::npos ? "Log/" + relative : relative,
                   ReportLines(c.lines));
@@ -240,7 +240,7 @@ TEST_F(ViewerTest, F1ShowsTheHelpOfTheListedFile) {
   }
 
   // After the help the scrolling view goes on in its own colours.
-  StartHelpToolkit();
+  StartToolkit();
   WriteTextFile("Gewinn.txt", ReportLines(45));
   QueueKeys(F(1) + kEsc + kDown);
   ListUntilKeysRunOut("Gewinn.txt");

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int kX = 30, kY = 20;
 
-class ButtonPairTest : public ToolkitTest {
+class ButtonPairTest : public UpperToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    UpperToolkitTest::SetUp();
     LoadStatusFile({"Zeile 1.", "Zeile 2.", "Zeile 3."});
   }
 };

@@ -11,7 +11,7 @@ namespace {
 
 using namespace tiporax::literals;
 
-class MessageBoxTest : public ToolkitTest {};
+class MessageBoxTest : public UpperToolkitTest {};
 
 TEST_F(MessageBoxTest, DrawsFrameTextAndEscButton) {
   FillScreen();
@@ -61,7 +61,7 @@ TEST_F(MessageBoxTest, F1ShowsTheMessageHelpAndTheBoxWaitsOn) {
   EXPECT_EQ(Snapshot(), before);
 }
 
-class AskYesNoTest : public ToolkitTest {};
+class AskYesNoTest : public UpperToolkitTest {};
 
 struct AnswerCase {
   bool yesFirst;  // "J", "Ja" on the first button; else "N", "Nein" there
@@ -122,7 +122,7 @@ TEST_F(AskYesNoTest, TabMovesTheFocusBetweenTheButtons) {
   EXPECT_EQ(Foreground(AttrAt(43, 12)), 15);
 }
 
-class AskYesNoDrawingTest : public ToolkitTest {};
+class AskYesNoDrawingTest : public UpperToolkitTest {};
 
 TEST_F(AskYesNoDrawingTest, DrawsQuestionAndButtonsYesFocused) {
   FillScreen();
@@ -144,7 +144,7 @@ TEST_F(AskYesNoDrawingTest, DrawsQuestionAndButtonsYesFocused) {
   EXPECT_EQ(CharAt(11, 25), 0xB3);           // status message 4
 }
 
-class ButtonRowTest : public ToolkitTest {};
+class ButtonRowTest : public UpperToolkitTest {};
 
 struct RowCase {
   int labelSet;
@@ -241,7 +241,7 @@ TEST_F(ButtonRowTest, LeavingDrawsTheButtonUnfocused) {
   EXPECT_EQ(FindOnRow(25, "│ Auswahl Spiel verlassen"), 11);
 }
 
-class ProgressBoxTest : public ToolkitTest {};
+class ProgressBoxTest : public UpperToolkitTest {};
 
 TEST_F(ProgressBoxTest, DrawsBarAndTextAndReturnsAtOnce) {
   FillScreen();

@@ -20,10 +20,10 @@ struct KeyCase {
   int code;
 };
 
-class MenuTest : public ToolkitTest {
+class MenuTest : public UpperToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    UpperToolkitTest::SetUp();
     ui::MenuState& m = ui::Menus();
     m.lastMenu = 1;
     m.openAtOnce = false;

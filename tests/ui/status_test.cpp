@@ -21,10 +21,10 @@ std::vector<std::string> NumberedLines(int count) {
   return lines;
 }
 
-class StatusMessageTest : public ToolkitTest {
+class StatusMessageTest : public UpperToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    UpperToolkitTest::SetUp();
     ui::StatusLineHelpOnly();  // " F1 Hilfe" in columns 1 to 9
   }
 };
@@ -152,7 +152,7 @@ TEST_F(StatusMessageTest, InputHints) {
   }
 }
 
-class StatusLineTest : public ToolkitTest {};
+class StatusLineTest : public UpperToolkitTest {};
 
 TEST_F(StatusLineTest, SaveAndMenuKeysFollowTheirFlags) {
   const struct {
@@ -198,11 +198,11 @@ TEST_F(StatusLineTest, MenuBarRowAndRememberedItems) {
   for (int item : ui::Menus().rememberedItem) EXPECT_EQ(item, 1);
 }
 
-class BannerTest : public ToolkitTest {
+class BannerTest : public UpperToolkitTest {
  protected:
   void TearDown() override {
     platform::FixToday({0, 0, 0, 0});
-    ToolkitTest::TearDown();
+    UpperToolkitTest::TearDown();
   }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/console.h"
+#include "harness/toolkit_start.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
@@ -14,19 +15,6 @@
 #include "ui/screen_stack.h"
 
 namespace tiporax::testing {
-
-inline void StartToolkit(bool colour = true) {
-  // Leftovers of a test that ended the program in the middle of a box.
-  while (ui::GeneralStack().count > 0) ui::PopScreen();
-  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
-  ui::RestoreScreen();
-  StartHeadlessConsole(colour);
-  ui::Colours() = ui::ColourState{};
-  ui::InitScreen();
-  ui::ResetWindows();
-  ui::DetectScreen();
-  ui::InitCursor();
-}
 
 class ToolkitTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "harness/console.h"
+#include "harness/toolkit_start.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
@@ -25,17 +26,10 @@
 
 namespace tiporax::testing {
 
-class ToolkitTest : public ::testing::Test {
+class UpperToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A test that ran out of keys inside a box left its saved screens behind.
-    while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
-    while (ui::GeneralStack().count > 0) ui::PopScreen();
-    StartHeadlessConsole();
-    ui::Colours().colourMode = 1;
-    ui::InitScreen();
-    ui::ResetWindows();
-    ui::ResetMenuWindows();
+    StartToolkit();
     savedDirectory_ = platform::CurrentHostDirectory();
     dir_ = std::filesystem::temp_directory_path() /
            ("tiporax-ui-" + std::to_string(::getpid()) + "-" +

@@ -1,0 +1,32 @@
+// The toolkit's start state for a test: a blank scripted screen, no saved
+// screens left over from a test that ended inside a box, and the start-up
+// calls the program makes.
+#pragma once
+
+#include "harness/console.h"
+#include "ui/menus.h"
+#include "ui/screen.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::testing {
+
+inline void ResetScreenStacks() {
+  while (ui::MenuStack().count > 0) ui::PopScreenFrom(ui::MenuStack());
+  while (ui::GeneralStack().count > 0) ui::PopScreen();
+  if (ui::ScreenSaved()) ui::RestoreScreen();
+}
+
+// colour false gives a monochrome screen with the monochrome mapping.
+inline void StartToolkit(bool colour = true) {
+  ResetScreenStacks();
+  StartHeadlessConsole(colour);
+  ui::Colours() = ui::ColourState{};
+  if (!colour) ui::Colours().colourMode = 0;
+  ui::InitScreen();
+  ui::ResetWindows();
+  ui::ResetMenuWindows();
+  ui::DetectScreen();
+  ui::InitCursor();
+}
+
+}  // namespace tiporax::testing
