@@ -53,6 +53,9 @@ struct EngineCursor {
   std::uint32_t untilCell = 0;             // candidates until the next progress cell
   int cellNumber = 1;                      // the cell the counter fills next
   int nextToDraw = 1;                      // cells before cellNumber are due to be drawn
+  // System game: the failures match 12 adds for each of its columns, worked
+  // out once for all of them when match 11 is set.
+  std::array<std::uint32_t, 3> lastFailures{};
 };
 
 // The run's working data; StartEngine fills it.
@@ -72,7 +75,6 @@ struct EngineRun {
   std::array<std::array<std::uint8_t, 3>, game::kMatches> outcomes{};
   std::array<int, game::kMatches> columnCount{};
   std::array<std::uint32_t, game::kMatches> below{};
-  bool started = false;
 
   // Raster game: banker matches take GT, the others the raster's columns.
   game::MatchSelection selection;

@@ -19,11 +19,13 @@ bool IsOutcome(std::uint8_t code) { return code >= game::kOutcomeOne && code <= 
 // One filter's steps at one match: the groups that go on are carried
 // forward (and, when a failure rejects, tested for whether they can still
 // pass), the groups the match completes give their verdict. Gives the
-// number of failed groups.
+// number of failed groups; when a failure rejects, it stops at the first:
+// what it leaves undone belongs to candidates that are skipped anyway.
 template <int F>
 inline std::uint32_t StepFilter(const MatchSteps& at, const FilterTables& tables,
                                 std::uint32_t* states, std::uint32_t column, std::uint32_t outcome) {
   const auto& masks = tables.masks;
+  const bool rejectAtOnce = tables.testEarly;
   auto step = [&](std::uint32_t before) {
     if constexpr (F == game::kFilterTipType) return CountStep(before, static_cast<int>(column));
     if constexpr (F == game::kFilterResult) return CountStep(before, static_cast<int>(outcome) - 1);
@@ -37,7 +39,7 @@ inline std::uint32_t StepFilter(const MatchSteps& at, const FilterTables& tables
     const MemberStep& s = at.steps[F][i];
     const std::uint32_t state = step(states[s.previous]);
     states[s.state] = state;
-    if (tables.testEarly) {
+    if (rejectAtOnce) {
       bool possible;
       if constexpr (F == game::kFilterLink)
         possible = LinkPossible(masks[s.slot], state, s.remaining);
@@ -45,7 +47,7 @@ inline std::uint32_t StepFilter(const MatchSteps& at, const FilterTables& tables
         possible = InterruptionPossible(masks[s.slot], state, s.remaining);
       else
         possible = CountsPossible(masks[s.slot], state, s.remaining);
-      failed += possible ? 0 : 1;
+      if (!possible) return 1;
     }
   }
   for (int i = goingOn; i < count; ++i) {
@@ -75,13 +77,22 @@ inline void SetMatch(const FilterTables& tables, std::uint32_t* states, EngineCu
     c.tipHigh = (c.tipHigh & ~(0xFFu << shift)) | (outcome << shift);
   }
   const MatchSteps& at = tables.matches[m];
-  c.failures[m + 1] =
-      c.failures[m] +
-      StepFilter<game::kFilterTipType>(at, tables, states, column, outcome) * FailureOf(game::kFilterTipType) +
-      StepFilter<game::kFilterResult>(at, tables, states, column, outcome) * FailureOf(game::kFilterResult) +
-      StepFilter<game::kFilterLink>(at, tables, states, column, outcome) * FailureOf(game::kFilterLink) +
-      StepFilter<game::kFilterInterruption>(at, tables, states, column, outcome) *
-          FailureOf(game::kFilterInterruption);
+  std::uint32_t failures = c.failures[m];
+  if (tables.testEarly) {
+    // Any failure rejects: the cheaper filters first, none after a failure.
+    failures += StepFilter<game::kFilterTipType>(at, tables, states, column, outcome);
+    if (failures == 0) failures += StepFilter<game::kFilterResult>(at, tables, states, column, outcome);
+    if (failures == 0) failures += StepFilter<game::kFilterInterruption>(at, tables, states, column, outcome);
+    if (failures == 0) failures += StepFilter<game::kFilterLink>(at, tables, states, column, outcome);
+  } else {
+    failures +=
+        StepFilter<game::kFilterTipType>(at, tables, states, column, outcome) * FailureOf(game::kFilterTipType) +
+        StepFilter<game::kFilterResult>(at, tables, states, column, outcome) * FailureOf(game::kFilterResult) +
+        StepFilter<game::kFilterLink>(at, tables, states, column, outcome) * FailureOf(game::kFilterLink) +
+        StepFilter<game::kFilterInterruption>(at, tables, states, column, outcome) *
+            FailureOf(game::kFilterInterruption);
+  }
+  c.failures[m + 1] = failures;
 }
 
 // Counting the passed filters in the order tip-type, result, link,
@@ -111,6 +122,70 @@ inline void CountCandidates(EngineCursor& c, std::uint32_t n, std::uint32_t step
   c.untilCell -= n;
 }
 
+// The verdicts of the groups that match 12 completes, for each of its
+// columns at once: the states before it are the same for all of them.
+template <int F>
+inline void LastMatchVerdicts(const EngineRun& run, const std::uint32_t* states,
+                              std::array<std::uint32_t, 3>& failures) {
+  const MatchSteps& at = run.tables.matches[kLastMatch];
+  const int columns = run.columnCount[kLastMatch];
+  // Always three columns (a missing one repeats the first), so that the
+  // inner loop has a fixed length; only the real ones are read at the end.
+  std::array<std::uint32_t, 3> column{};
+  std::array<std::uint32_t, 3> outcome{};
+  for (int k = 0; k < 3; ++k) {
+    const int from = k < columns ? k : 0;
+    column[k] = run.columns[kLastMatch][from];
+    outcome[k] = run.outcomes[kLastMatch][from];
+  }
+  std::uint32_t passing = 7;
+  for (int i = 0; i < at.count[F]; ++i) {
+    const MemberStep& s = at.steps[F][i];
+    const auto& mask = run.tables.masks[s.slot];
+    const std::uint32_t before = states[s.previous];
+    for (int k = 0; k < 3; ++k) {
+      bool passes;
+      if constexpr (F == game::kFilterTipType)
+        passes = CountsPass(mask, CountStep(before, static_cast<int>(column[k])));
+      else if constexpr (F == game::kFilterResult)
+        passes = CountsPass(mask, CountStep(before, static_cast<int>(outcome[k]) - 1));
+      else if constexpr (F == game::kFilterLink)
+        passes = LinkPasses(mask, LinkStep(before, outcome[k]));
+      else
+        passes = InterruptionPasses(mask, InterruptionStep(before, outcome[k]));
+      passing &= ~(static_cast<std::uint32_t>(!passes) << k);
+    }
+  }
+  for (int k = 0; k < columns; ++k)
+    if (!((passing >> k) & 1)) failures[k] += FailureOf(F);
+}
+
+inline void PrepareLastMatch(const EngineRun& run, const std::uint32_t* states, EngineCursor& c) {
+  c.lastFailures = {0, 0, 0};
+  LastMatchVerdicts<game::kFilterTipType>(run, states, c.lastFailures);
+  LastMatchVerdicts<game::kFilterResult>(run, states, c.lastFailures);
+  LastMatchVerdicts<game::kFilterLink>(run, states, c.lastFailures);
+  LastMatchVerdicts<game::kFilterInterruption>(run, states, c.lastFailures);
+}
+
+inline void SetLastMatch(const EngineRun& run, EngineCursor& c, int k) {
+  c.tipHigh = (c.tipHigh & 0x00FFFFFFu) | (std::uint32_t{run.outcomes[kLastMatch][k]} << 24);
+  c.failures[game::kMatches] = c.failures[kLastMatch] + c.lastFailures[k];
+}
+
+// The next column of match 12 at or after `k` that can give a candidate:
+// with every active filter required, columns that fail are passed over.
+inline bool NextLastColumn(const EngineRun& run, EngineCursor& c, int k, bool prune,
+                           std::uint32_t& skipped) {
+  const int columns = run.columnCount[kLastMatch];
+  if (prune)
+    for (; k < columns && c.lastFailures[k] != 0; ++k) ++skipped;
+  if (k >= columns) return false;
+  c.pick[kLastMatch] = k;
+  SetLastMatch(run, c, k);
+  return true;
+}
+
 // System game: match 1 outermost, match 12 fastest, columns GT, AT, ÜT.
 // With every active filter required, a match level where a group has
 // already failed skips everything below it at once: those candidates would
@@ -119,17 +194,17 @@ inline bool NextSystemCandidate(const EngineRun& run, std::uint32_t* states, Eng
                                 bool prune, std::uint32_t& skipped) {
   const FilterTables& tables = run.tables;
   int m = c.level;
-  if (m == kLastMatch && c.pick[m] + 1 < run.columnCount[m]) {
-    const int k = ++c.pick[m];
-    SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
-    return true;
-  }
+  if (m == kLastMatch && NextLastColumn(run, c, c.pick[m] + 1, prune, skipped)) return true;
   bool descend = m < 0;
+  if (m == kLastMatch) m = kLastMatch - 1;  // match 12 is done for this prefix
   for (;;) {
     if (descend) {
-      if (m == kLastMatch) {
-        c.level = m;
-        return true;
+      if (m == kLastMatch - 1) {
+        PrepareLastMatch(run, states, c);
+        c.level = kLastMatch;
+        if (NextLastColumn(run, c, 0, prune, skipped)) return true;
+        descend = false;
+        continue;
       }
       ++m;
       c.pick[m] = 0;
@@ -140,7 +215,7 @@ inline bool NextSystemCandidate(const EngineRun& run, std::uint32_t* states, Eng
     }
     const int k = c.pick[m];
     SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
-    descend = !(prune && m < kLastMatch && c.failures[m + 1] != 0);
+    descend = !(prune && c.failures[m + 1] != 0);
     if (!descend) skipped += run.below[m];
   }
 }

@@ -55,9 +55,9 @@ struct FilterTables {
 
 // The state of a group, packed into 32 bits.
 //   tip-type, result: the counts of lines 1, 2, 3 in bits 0-3, 4-7, 8-11.
-//   link: the longest runs of "1", "2", "X" so far in bits 0-3, 4-7, 8-11
-//         (starting at 1), the outcome of the current run in bits 12-13 and
-//         its length in bits 16-19.
+//   link: the longest runs of "1", "2", "X" so far, the current run
+//         included, in bits 0-3, 4-7, 8-11 (never below 1), the outcome of
+//         the current run in bits 12-13 and its length in bits 16-19.
 //   interruption: the count in bits 0-3, the previous outcome in bits 4-5.
 inline constexpr std::uint32_t kLinkInitialState = 0x111;
 
@@ -73,13 +73,11 @@ inline std::uint32_t CountStep(std::uint32_t state, int line) { return state + (
 
 inline std::uint32_t LinkStep(std::uint32_t state, std::uint32_t outcome) {
   const std::uint32_t current = (state >> 12) & 3;
-  if (outcome == current) return state + (1u << 16);
-  if (current != 0) {
-    const std::uint32_t shift = 4 * (current - 1);
-    const std::uint32_t run = (state >> 16) & 15;
-    if (run > ((state >> shift) & 15)) state = (state & ~(15u << shift)) | (run << shift);
-  }
-  return (state & 0xFFFu) | (outcome << 12) | (1u << 16);
+  const std::uint32_t run = outcome == current ? ((state >> 16) & 15) + 1 : 1;
+  const std::uint32_t shift = 4 * (outcome - 1);
+  std::uint32_t longest = (state >> shift) & 15;
+  if (run > longest) longest = run;
+  return (state & 0xFFFu & ~(15u << shift)) | (longest << shift) | (outcome << 12) | (run << 16);
 }
 
 inline std::uint32_t InterruptionStep(std::uint32_t state, std::uint32_t outcome) {
@@ -94,12 +92,6 @@ inline bool CountsPass(const std::array<std::uint16_t, 3>& mask, std::uint32_t s
 }
 
 inline bool LinkPasses(const std::array<std::uint16_t, 3>& mask, std::uint32_t state) {
-  const std::uint32_t current = (state >> 12) & 3;
-  if (current != 0) {
-    const std::uint32_t shift = 4 * (current - 1);
-    const std::uint32_t run = (state >> 16) & 15;
-    if (run > ((state >> shift) & 15)) state = (state & ~(15u << shift)) | (run << shift);
-  }
   return CountsPass(mask, state);
 }
 
@@ -126,8 +118,7 @@ inline bool LinkPossible(const std::array<std::uint16_t, 3>& mask, std::uint32_t
   bool possible = true;
   for (std::uint32_t line = 0; line < 3; ++line) {
     const std::uint32_t own = current == line + 1 ? run : 0;
-    const std::uint32_t longest = (state >> (4 * line)) & 15;
-    const std::uint32_t value = own > longest ? own : longest;
+    const std::uint32_t value = (state >> (4 * line)) & 15;
     const std::uint32_t most = own + remaining > value ? own + remaining : value;
     possible &= ((mask[line] >> value) & Reach(most - value)) != 0;
   }
