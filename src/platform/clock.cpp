@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <time.h>
 
 namespace tiporax::platform {
 namespace {
@@ -21,6 +22,16 @@ void FixToday(CalendarDate date) { g_fixed = date; }
 long long MonotonicMilliseconds() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tiporax::platform
+
+namespace tiporax::platform {
+
+long long CoarseMonotonicMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 }  // namespace tiporax::platform

@@ -13,5 +13,8 @@ CalendarDate Today();
 // Tests pin the date; a year of 0 unpins it.
 void FixToday(CalendarDate date);
 long long MonotonicMilliseconds();
+// The same from the kernel's coarse clock: a few nanoseconds to read, a few
+// milliseconds of resolution; for polling inside tight loops.
+long long CoarseMonotonicMilliseconds();
 
 }  // namespace tiporax::platform

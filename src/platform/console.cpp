@@ -85,7 +85,8 @@ std::uint8_t ReadKeyByte() {
 bool KeyWaiting() {
   if (!g_keys.empty()) return true;
   if (g_kind == ConsoleKind::Headless) return false;
-  const long long now = MonotonicMilliseconds();
+  // Called once per computed tip: the coarse clock keeps the test cheap.
+  const long long now = CoarseMonotonicMilliseconds();
   if (now - g_lastLook < kLookIntervalMs) return false;
   g_lastLook = now;
   FlushScreenThrottled();
