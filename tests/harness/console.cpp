@@ -14,7 +14,6 @@ void StartHeadlessConsole(bool colour) {
   platform::TheScreen().colourDisplay = colour;
 }
 
-std::string Extended(std::uint8_t scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 std::string F(int n) { return Extended(scan::F(n)); }
 std::string ShiftF(int n) { return Extended(scan::ShiftF(n)); }
 std::string CtrlF(int n) { return Extended(scan::CtrlF(n)); }
@@ -27,13 +26,7 @@ std::string Ctrl(char letter) {
   return std::string(1, static_cast<char>(upper - '@'));
 }
 
-const std::string kUp = Extended(scan::kUp), kDown = Extended(scan::kDown),
-                  kLeft = Extended(scan::kLeft), kRight = Extended(scan::kRight),
-                  kHome = Extended(scan::kHome), kEnd = Extended(scan::kEnd),
-                  kPgUp = Extended(scan::kPgUp), kPgDn = Extended(scan::kPgDn),
-                  kIns = Extended(scan::kIns), kDel = Extended(scan::kDel),
-                  kShiftTab = Extended(scan::kShiftTab), kCtrlHome = Extended(scan::kCtrlHome),
-                  kCtrlEnd = Extended(scan::kCtrlEnd);
+
 
 std::string Text(std::string_view utf8) { return cp437::FromUtf8(utf8); }
 

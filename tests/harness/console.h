@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scancodes.h"
 #include "platform/screen.h"
 
 namespace tiporax::testing {
@@ -19,15 +20,29 @@ inline const std::string kEsc = "\x1b";
 inline const std::string kEnter = "\r";
 inline const std::string kTab = "\t";
 inline const std::string kBackspace = "\b";
-std::string Extended(std::uint8_t scanCode);
+inline std::string Extended(std::uint8_t scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
 std::string F(int n);
 std::string ShiftF(int n);
 std::string CtrlF(int n);
 std::string AltF(int n);
 std::string Alt(char letterOrDigit);
 std::string Ctrl(char letter);  // Ctrl-G is 7
-extern const std::string kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel,
-    kShiftTab, kCtrlHome, kCtrlEnd;
+// Inline so that key scripts built at file scope in a test see them set.
+inline const std::string kUp = Extended(platform::scan::kUp);
+inline const std::string kDown = Extended(platform::scan::kDown);
+inline const std::string kLeft = Extended(platform::scan::kLeft);
+inline const std::string kRight = Extended(platform::scan::kRight);
+inline const std::string kHome = Extended(platform::scan::kHome);
+inline const std::string kEnd = Extended(platform::scan::kEnd);
+inline const std::string kPgUp = Extended(platform::scan::kPgUp);
+inline const std::string kPgDn = Extended(platform::scan::kPgDn);
+inline const std::string kIns = Extended(platform::scan::kIns);
+inline const std::string kDel = Extended(platform::scan::kDel);
+inline const std::string kShiftTab = Extended(platform::scan::kShiftTab);
+inline const std::string kCtrlHome = Extended(platform::scan::kCtrlHome);
+inline const std::string kCtrlEnd = Extended(platform::scan::kCtrlEnd);
 // UTF-8 text typed as its code page 437 bytes.
 std::string Text(std::string_view utf8);
 

@@ -14,6 +14,7 @@
 
 #include "harness/console.h"
 #include "harness/program_run.h"
+#include "shell/flow_keys.h"
 #include "shell/flow_fixture.h"
 #include "shell/program_state.h"
 
@@ -22,45 +23,13 @@ namespace {
 using namespace tiporax::testing;
 using tiporax::shell::Program;
 
-const std::string kAnyKey = " ";
-const std::string kYes = "J";
-const std::string kNo = "N";
 const std::string kTipFile = "Spiele/1_1.tps";
 constexpr int kPrice = 25;
-
-// F3 with a name not on file (the field emptied first), "Kunden anlegen ?" Ja.
-std::string NewCustomer(std::string_view name) {
-  return F(3) + Ctrl('y') + Text(name) + kEnter + kYes;
-}
-
-// One match as typed in the columns GT, AT, ÜT: "1", "0" (shown "X"), "2",
-// or a blank for an empty column.
-using Selection = std::array<std::string_view, 12>;
 
 // Four three-way matches, two two-way ones (one without AT), six bankers.
 constexpr Selection kSelection = {"102", "012", "210", "120", "10 ", "0 2",
                                   "1  ", "0  ", "2  ", "1  ", "0  ", "2  "};
 constexpr int kFullSystem = 81 * 4;
-
-std::string SelectionKeys(const Selection& selection) {
-  std::string keys;
-  for (int m = 0; m < 12; ++m) {
-    for (int c = 0; c < 3; ++c) {
-      if (selection[m][c] != ' ') keys += selection[m][c];
-      keys += m == 11 && c == 2 ? kEnter : kTab;
-    }
-  }
-  return keys;
-}
-
-char Code(char typed) {
-  switch (typed) {
-    case '1': return 1;
-    case '2': return 2;
-    case '0': return 3;
-    default: return 0;
-  }
-}
 
 char Shown(char code) {
   switch (code) {
@@ -88,7 +57,7 @@ void Enumerate(const Selection& selection, int m, Candidate& candidate,
   for (int c = 0; c < 3; ++c) {
     if (selection[m][c] == ' ') continue;
     candidate.column[m] = c;
-    candidate.tip[m] = Code(selection[m][c]);
+    candidate.tip[m] = static_cast<char>(Code(selection[m][c]));
     Enumerate(selection, m + 1, candidate, all);
   }
 }

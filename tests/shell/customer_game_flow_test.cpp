@@ -12,6 +12,7 @@
 
 #include "harness/console.h"
 #include "harness/program_run.h"
+#include "shell/flow_keys.h"
 #include "shell/flow_fixture.h"
 #include "shell/program_state.h"
 
@@ -20,21 +21,6 @@ namespace {
 using namespace tiporax::testing;
 using tiporax::shell::Program;
 
-const std::string kAnyKey = " ";
-const std::string kYes = "J";
-
-// The name field starts with the current name, in overwrite mode: Ctrl-Y
-// empties it first.
-std::string TypeName(std::string_view name) { return Ctrl('y') + Text(name); }
-
-// F3 with a name that is not on file, and "Kunden anlegen ?" answered Ja.
-std::string NewCustomer(std::string_view name) { return F(3) + TypeName(name) + kEnter + kYes; }
-std::string ChooseCustomer(std::string_view name) { return F(3) + TypeName(name) + kEnter; }
-
-// One match as typed in the columns GT, AT, ÜT: "1", "0" (shown "X"), "2",
-// or a blank for an empty column.
-using Selection = std::array<std::string_view, 12>;
-
 // 3 three-way matches, 2 two-way ones (one of them without AT), 7 bankers.
 constexpr Selection kSelection = {"102", "012", "210", "10 ", "0 2", "1  ",
                                   "0  ", "2  ", "1  ", "1  ", "0  ", "2  "};
@@ -42,39 +28,7 @@ constexpr int kSelectionTips = 27 * 4;
 constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
                                 "1  ", "1  ", "1  ", "1  ", "1  ", "0  "};
 
-// The games entry cell by cell with Tab, accepted with Enter on the last cell.
-std::string SelectionKeys(const Selection& selection) {
-  std::string keys;
-  for (int m = 0; m < 12; ++m) {
-    for (int c = 0; c < 3; ++c) {
-      if (selection[m][c] != ' ') keys += selection[m][c];
-      keys += m == 11 && c == 2 ? kEnter : kTab;
-    }
-  }
-  return keys;
-}
-
-std::uint8_t Code(char typed) {
-  switch (typed) {
-    case '1': return 1;
-    case '2': return 2;
-    case '0': return 3;
-    default: return 0;
-  }
-}
 char Shown(char typed) { return typed == '0' ? 'X' : typed; }
-
-std::string SelectionBytes(const Selection& selection) {
-  std::string bytes;
-  for (std::string_view match : selection)
-    for (char typed : match) bytes += static_cast<char>(Code(typed));
-  return bytes;
-}
-
-// F4, "System Spiel" (the first kind), the selection accepted.
-std::string NewSystemGame(const Selection& selection) {
-  return F(4) + kEnter + SelectionKeys(selection);
-}
 
 // F2 on an unnamed game asks for its name.
 std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }

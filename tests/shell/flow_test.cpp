@@ -4,6 +4,7 @@
 
 #include "harness/console.h"
 #include "harness/program_run.h"
+#include "shell/flow_keys.h"
 #include "shell/flow_fixture.h"
 #include "shell/program_state.h"
 
@@ -12,7 +13,6 @@ namespace {
 using namespace tiporax::testing;
 using tiporax::shell::Program;
 
-const std::string kAnyKey = " ";
 
 TEST_F(ProgramFlow, BannerShowsNameDateAndWaitsForAKey) {
   EXPECT_EQ(RunProgram(""), -1);  // still on the banner

@@ -1,0 +1,65 @@
+// What a user types on the common roads through the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "harness/console.h"
+
+namespace tiporax::testing {
+
+inline const std::string kAnyKey = " ";
+inline const std::string kYes = "J";
+inline const std::string kNo = "N";
+
+// The name field starts with the current name, in overwrite mode: Ctrl-Y
+// empties it first.
+inline std::string TypeName(std::string_view name) { return Ctrl('y') + Text(name); }
+
+// F3 with a name that is not on file, and "Kunden anlegen ?" answered Ja.
+inline std::string NewCustomer(std::string_view name) {
+  return F(3) + TypeName(name) + kEnter + kYes;
+}
+inline std::string ChooseCustomer(std::string_view name) { return F(3) + TypeName(name) + kEnter; }
+
+// One match as typed in the columns GT, AT, ÜT: "1", "0" (shown "X"), "2",
+// or a blank for an empty column.
+using Selection = std::array<std::string_view, 12>;
+
+// The outcome code of a typed key: "1" 1, "2" 2, "0" 3 (X), blank 0.
+inline std::uint8_t Code(char typed) {
+  switch (typed) {
+    case '1': return 1;
+    case '2': return 2;
+    case '0': return 3;
+    default: return 0;
+  }
+}
+
+// The games entry cell by cell with Tab, accepted with Enter on the last cell.
+inline std::string SelectionKeys(const Selection& selection) {
+  std::string keys;
+  for (int m = 0; m < 12; ++m) {
+    for (int c = 0; c < 3; ++c) {
+      if (selection[m][c] != ' ') keys += selection[m][c];
+      keys += m == 11 && c == 2 ? kEnter : kTab;
+    }
+  }
+  return keys;
+}
+
+inline std::string SelectionBytes(const Selection& selection) {
+  std::string bytes;
+  for (std::string_view match : selection)
+    for (char typed : match) bytes += static_cast<char>(Code(typed));
+  return bytes;
+}
+
+// F4, "System Spiel" (the first kind), the selection accepted.
+inline std::string NewSystemGame(const Selection& selection) {
+  return F(4) + kEnter + SelectionKeys(selection);
+}
+
+}  // namespace tiporax::testing
