@@ -90,13 +90,31 @@ TEST_F(ProgramFlow, HotKeyWorksInsideAnOpenPullDown) {
   EXPECT_EQ(Program().commandCode, 101);
 }
 
-TEST_F(ProgramFlow, F1ShowsProgramHelpAndEscReturns) {
+TEST_F(ProgramFlow, HelpPagesIndexHelpOnHelpAndBack) {
   RunProgram(kAnyKey);
-  const std::string before = ScreenUtf8();
-  RunProgram(kAnyKey + F(1));
-  EXPECT_NE(ScreenUtf8(), before);
-  RunProgram(kAnyKey + F(1) + kEsc);
-  EXPECT_EQ(ScreenUtf8(), before);
+  const std::string base = ScreenUtf8();
+  struct Case {
+    const char* what;
+    std::string keys;
+    const char* shown;    // a text of the page that must be on the screen
+    const char* notShown; // and one that must not
+  };
+  const Case cases[] = {
+      {"F1", F(1), "TIPORAX plant, berechnet", "So arbeiten Sie"},
+      {"F1, PgDn", F(1) + kPgDn, "So arbeiten Sie", "TIPORAX plant, berechnet"},
+      {"index, second entry", F(1) + AltF(1) + kDown + kEnter, "Jeder Spieler, für den Sie",
+       "TIPORAX plant, berechnet"},
+      {"help on help", F(1) + CtrlF(1), "So benutzen Sie die Hilfe", "TIPORAX plant, berechnet"},
+      {"help on help, back", F(1) + kPgDn + CtrlF(1) + ShiftF(1), "TIPORAX plant, berechnet",
+       "So benutzen Sie die Hilfe"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RunProgram(kAnyKey + c.keys), -1) << c.what;
+    EXPECT_NE(FindRow(c.shown), 0) << c.what << "\n" << ScreenUtf8();
+    EXPECT_EQ(FindRow(c.notShown), 0) << c.what << "\n" << ScreenUtf8();
+  }
+  RunProgram(kAnyKey + F(1) + kPgDn + AltF(1) + kEnter + kEsc);
+  EXPECT_EQ(ScreenUtf8(), base);
 }
 
 TEST_F(ProgramFlow, ViewerShowsTheCustomerReportOrSaysItIsMissing) {
