@@ -53,9 +53,11 @@ struct EngineCursor {
   std::uint32_t untilCell = 0;             // candidates until the next progress cell
   int cellNumber = 1;                      // the cell the counter fills next
   int nextToDraw = 1;                      // cells before cellNumber are due to be drawn
-  // System game: the failures match 12 adds for each of its columns, worked
-  // out once for all of them when match 11 is set.
-  std::array<std::uint32_t, 3> lastFailures{};
+  // System game: the failures match 11 adds for each of its columns and
+  // those match 12 adds for each pair of columns of matches 11 and 12,
+  // worked out once for all of them when match 10 is set.
+  std::array<std::uint32_t, 3> eleventhFailures{};
+  std::array<std::array<std::uint32_t, 3>, 3> lastFailures{};
 };
 
 // The run's working data; StartEngine fills it.

@@ -123,54 +123,183 @@ inline void CountCandidates(EngineCursor& c, std::uint32_t n, std::uint32_t step
 }
 
 // The verdicts of the groups that match 12 completes, for each of its
-// columns at once: the states before it are the same for all of them.
-template <int F>
-inline void LastMatchVerdicts(const EngineRun& run, const std::uint32_t* states,
-                              std::array<std::uint32_t, 3>& failures) {
-  const MatchSteps& at = run.tables.matches[kLastMatch];
-  const int columns = run.columnCount[kLastMatch];
-  // Always three columns (a missing one repeats the first), so that the
-  // inner loop has a fixed length; only the real ones are read at the end.
-  std::array<std::uint32_t, 3> column{};
-  std::array<std::uint32_t, 3> outcome{};
-  for (int k = 0; k < 3; ++k) {
-    const int from = k < columns ? k : 0;
-    column[k] = run.columns[kLastMatch][from];
-    outcome[k] = run.outcomes[kLastMatch][from];
-  }
-  std::uint32_t passing = 7;
-  for (int i = 0; i < at.count[F]; ++i) {
-    const MemberStep& s = at.steps[F][i];
-    const auto& mask = run.tables.masks[s.slot];
-    const std::uint32_t before = states[s.previous];
-    for (int k = 0; k < 3; ++k) {
-      bool passes;
-      if constexpr (F == game::kFilterTipType)
-        passes = CountsPass(mask, CountStep(before, static_cast<int>(column[k])));
-      else if constexpr (F == game::kFilterResult)
-        passes = CountsPass(mask, CountStep(before, static_cast<int>(outcome[k]) - 1));
-      else if constexpr (F == game::kFilterLink)
-        passes = LinkPasses(mask, LinkStep(before, outcome[k]));
-      else
-        passes = InterruptionPasses(mask, InterruptionStep(before, outcome[k]));
-      passing &= ~(static_cast<std::uint32_t>(!passes) << k);
-    }
-  }
-  for (int k = 0; k < columns; ++k)
-    if (!((passing >> k) & 1)) failures[k] += FailureOf(F);
+// columns at once: the states before it are the same for all of them. Each
+// group gives the lines (0-2) its last member may fall on and still pass;
+// a filter passes a column when every one of its groups allows the column's
+// line. A line passes when the group passes with one more on it and would
+// also pass as it stands on the two others.
+inline std::uint32_t AllOthersSet(std::uint32_t lines) { return (0x71204000u >> (4 * lines)) & 7; }
+
+inline std::uint32_t CountLinesPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {
+  const std::uint32_t a0 = mask[0] >> (before & 15);
+  const std::uint32_t a1 = mask[1] >> ((before >> 4) & 15);
+  const std::uint32_t a2 = mask[2] >> ((before >> 8) & 15);
+  const std::uint32_t stay = (a0 & 1) | ((a1 & 1) << 1) | ((a2 & 1) << 2);
+  const std::uint32_t moved = ((a0 >> 1) & 1) | (a1 & 2) | ((a2 << 1) & 4);
+  return moved & AllOthersSet(stay);
 }
 
-inline void PrepareLastMatch(const EngineRun& run, const std::uint32_t* states, EngineCursor& c) {
-  c.lastFailures = {0, 0, 0};
-  LastMatchVerdicts<game::kFilterTipType>(run, states, c.lastFailures);
-  LastMatchVerdicts<game::kFilterResult>(run, states, c.lastFailures);
-  LastMatchVerdicts<game::kFilterLink>(run, states, c.lastFailures);
-  LastMatchVerdicts<game::kFilterInterruption>(run, states, c.lastFailures);
+// Only the line of the current run can change: its longest run (never
+// shorter than the current run) grows by one when the current run is the
+// longest and goes on. Every other line keeps a longest run of at least 1.
+inline std::uint32_t LinkLinesPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {
+  const std::uint32_t l0 = before & 15;
+  const std::uint32_t l1 = (before >> 4) & 15;
+  const std::uint32_t l2 = (before >> 8) & 15;
+  const std::uint32_t stay = ((mask[0] >> l0) & 1) | (((mask[1] >> l1) & 1) << 1) | (((mask[2] >> l2) & 1) << 2);
+  std::uint32_t moved = stay;
+  const std::uint32_t current = (before >> 12) & 3;
+  if (current != 0) {
+    const std::uint32_t line = current - 1;
+    const std::uint32_t longest = (before >> (4 * line)) & 15;
+    const std::uint32_t grown = longest + (longest == ((before >> 16) & 15) ? 1 : 0);
+    moved = (stay & ~(1u << line)) | (((mask[line] >> grown) & 1) << line);
+  }
+  return moved & AllOthersSet(stay);
+}
+
+// The count grows unless the outcome repeats the previous one (or there is
+// none before it).
+inline std::uint32_t InterruptionLinesPassing(const std::array<std::uint16_t, 3>& mask,
+                                              std::uint32_t before) {
+  const std::uint32_t count = before & 15;
+  const std::uint32_t previous = (before >> 4) & 3;
+  const std::uint32_t stay = (mask[0] >> count) & 1;
+  if (previous == 0) return stay * 7;
+  const std::uint32_t same = 1u << (previous - 1);
+  const std::uint32_t moved = (mask[0] >> (count + 1)) & 1;
+  return (stay * same) | (moved * (7 & ~same));
+}
+
+// Both last matches at once: bit 3 * a + b of a pair mask is set when the
+// group passes with match 11 on line a and match 12 on line b. A group with
+// members 11 and 12 passes (a, b) when every line reaches an allowed value:
+// `stay` with nothing added, `one` with one more, `two` with both.
+inline std::uint32_t RowsOf(std::uint32_t lines) {
+  return ((lines & 1) * 0x007u) | (((lines >> 1) & 1) * 0x038u) | (((lines >> 2) & 1) * 0x1C0u);
+}
+inline std::uint32_t ColumnsOf(std::uint32_t lines) { return lines * 0x49u; }
+inline std::uint32_t Diagonal(std::uint32_t lines) {
+  return (lines & 1) | (((lines >> 1) & 1) << 4) | (((lines >> 2) & 1) << 8);
+}
+
+inline std::uint32_t CountPairsPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {
+  const std::uint32_t a0 = mask[0] >> (before & 15);
+  const std::uint32_t a1 = mask[1] >> ((before >> 4) & 15);
+  const std::uint32_t a2 = mask[2] >> ((before >> 8) & 15);
+  const std::uint32_t z0 = a0 & 1, z1 = a1 & 1, z2 = a2 & 1;
+  const std::uint32_t o0 = (a0 >> 1) & 1, o1 = (a1 >> 1) & 1, o2 = (a2 >> 1) & 1;
+  const std::uint32_t two = ((a0 >> 2) & 1) | (((a1 >> 2) & 1) << 1) | (((a2 >> 2) & 1) << 2);
+  const std::uint32_t stay = z0 | (z1 << 1) | (z2 << 2);
+  return Diagonal(two & AllOthersSet(stay)) | ((o0 & o1 & z2) * 0x00Au) | ((o0 & o2 & z1) * 0x044u) |
+         ((o1 & o2 & z0) * 0x0A0u);
+}
+
+// Off the diagonal match 12 starts a run of one on its line, which keeps
+// that line as it was.
+inline std::uint32_t LinkPairsPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {
+  const std::uint32_t current = (before >> 12) & 3;
+  const std::uint32_t run = (before >> 16) & 15;
+  std::uint32_t stay = 0, one = 0, two = 0;
+  for (std::uint32_t line = 0; line < 3; ++line) {
+    const std::uint32_t longest = (before >> (4 * line)) & 15;
+    const std::uint32_t own = current == line + 1 ? run : 0;
+    const std::uint32_t grown1 = own + 1 > longest ? own + 1 : longest;
+    const std::uint32_t grown2 = own + 2 > longest ? own + 2 : longest;
+    stay |= ((mask[line] >> longest) & 1) << line;
+    one |= ((mask[line] >> grown1) & 1) << line;
+    two |= ((mask[line] >> grown2) & 1) << line;
+  }
+  const std::uint32_t others = AllOthersSet(stay);
+  return Diagonal(two & others) | (RowsOf(one & others) & ~0x111u);
+}
+
+inline std::uint32_t InterruptionPairsPassing(const std::array<std::uint16_t, 3>& mask,
+                                              std::uint32_t before) {
+  const std::uint32_t count = before & 15;
+  const std::uint32_t previous = (before >> 4) & 3;
+  std::uint32_t diagonal = 0, off = 0;
+  for (std::uint32_t line = 0; line < 3; ++line) {
+    const std::uint32_t after11 = count + (previous != 0 && previous != line + 1 ? 1 : 0);
+    diagonal |= ((mask[0] >> after11) & 1) << line;
+    off |= ((mask[0] >> (after11 + 1)) & 1) << line;
+  }
+  return Diagonal(diagonal) | (RowsOf(off) & ~0x111u);
+}
+
+// Per filter the lines match 11 may take (bits 0-2) and the pairs matches
+// 11 and 12 may take for the groups still open after match 11 (bits 8-16).
+template <int F>
+inline std::uint32_t LastPairs(const EngineRun& run, const std::uint32_t* states) {
+  const FilterTables& tables = run.tables;
+  std::uint32_t lines11 = 7;
+  std::uint32_t pairs = 0x1FF;
+  for (int i = 0; i < tables.pairCount[F]; ++i) {
+    const PairStep& s = tables.pairSteps[F][i];
+    const auto& mask = tables.masks[s.slot];
+    const std::uint32_t before = states[s.before];
+    if (s.kind == PairKind::Has11And12) {
+      if constexpr (F == game::kFilterLink)
+        pairs &= LinkPairsPassing(mask, before);
+      else if constexpr (F == game::kFilterInterruption)
+        pairs &= InterruptionPairsPassing(mask, before);
+      else
+        pairs &= CountPairsPassing(mask, before);
+      continue;
+    }
+    std::uint32_t lines;
+    if constexpr (F == game::kFilterLink)
+      lines = LinkLinesPassing(mask, before);
+    else if constexpr (F == game::kFilterInterruption)
+      lines = InterruptionLinesPassing(mask, before);
+    else
+      lines = CountLinesPassing(mask, before);
+    if (s.kind == PairKind::EndsAt11)
+      lines11 &= lines;
+    else
+      pairs &= ColumnsOf(lines);
+  }
+  return lines11 | (pairs << 8);
+}
+
+inline void PrepareLastMatches(const EngineRun& run, const std::uint32_t* states, EngineCursor& c) {
+  const std::array<std::uint32_t, 4> passing = {
+      LastPairs<game::kFilterTipType>(run, states), LastPairs<game::kFilterResult>(run, states),
+      LastPairs<game::kFilterLink>(run, states), LastPairs<game::kFilterInterruption>(run, states)};
+  constexpr int k11 = kLastMatch - 1;
+  for (int a = 0; a < run.columnCount[k11]; ++a) {
+    // The tip-type filter counts columns, the others outcomes.
+    const std::uint32_t column11 = run.columns[k11][a];
+    const std::uint32_t line11 = run.outcomes[k11][a] - 1u;
+    std::uint32_t failures = 0;
+    for (int f = 0; f < 4; ++f) {
+      const std::uint32_t line = f == game::kFilterTipType ? column11 : line11;
+      failures += ((~passing[f] >> line) & 1) * FailureOf(f);
+    }
+    c.eleventhFailures[a] = failures;
+    for (int b = 0; b < run.columnCount[kLastMatch]; ++b) {
+      const std::uint32_t column12 = run.columns[kLastMatch][b];
+      const std::uint32_t line12 = run.outcomes[kLastMatch][b] - 1u;
+      std::uint32_t last = 0;
+      for (int f = 0; f < 4; ++f) {
+        const std::uint32_t pair =
+            f == game::kFilterTipType ? 3 * column11 + column12 : 3 * line11 + line12;
+        last += ((~passing[f] >> (8 + pair)) & 1) * FailureOf(f);
+      }
+      c.lastFailures[a][b] = last;
+    }
+  }
+}
+
+inline void SetEleventhMatch(const EngineRun& run, EngineCursor& c, int k) {
+  constexpr int k11 = kLastMatch - 1;
+  c.tipHigh = (c.tipHigh & 0xFF00FFFFu) | (std::uint32_t{run.outcomes[k11][k]} << 16);
+  c.failures[k11 + 1] = c.failures[k11] + c.eleventhFailures[k];
 }
 
 inline void SetLastMatch(const EngineRun& run, EngineCursor& c, int k) {
   c.tipHigh = (c.tipHigh & 0x00FFFFFFu) | (std::uint32_t{run.outcomes[kLastMatch][k]} << 24);
-  c.failures[game::kMatches] = c.failures[kLastMatch] + c.lastFailures[k];
+  c.failures[game::kMatches] = c.failures[kLastMatch] + c.lastFailures[c.pick[kLastMatch - 1]][k];
 }
 
 // The next column of match 12 at or after `k` that can give a candidate:
@@ -179,7 +308,7 @@ inline bool NextLastColumn(const EngineRun& run, EngineCursor& c, int k, bool pr
                            std::uint32_t& skipped) {
   const int columns = run.columnCount[kLastMatch];
   if (prune)
-    for (; k < columns && c.lastFailures[k] != 0; ++k) ++skipped;
+    for (; k < columns && c.lastFailures[c.pick[kLastMatch - 1]][k] != 0; ++k) ++skipped;
   if (k >= columns) return false;
   c.pick[kLastMatch] = k;
   SetLastMatch(run, c, k);
@@ -200,7 +329,6 @@ inline bool NextSystemCandidate(const EngineRun& run, std::uint32_t* states, Eng
   for (;;) {
     if (descend) {
       if (m == kLastMatch - 1) {
-        PrepareLastMatch(run, states, c);
         c.level = kLastMatch;
         if (NextLastColumn(run, c, 0, prune, skipped)) return true;
         descend = false;
@@ -208,13 +336,17 @@ inline bool NextSystemCandidate(const EngineRun& run, std::uint32_t* states, Eng
       }
       ++m;
       c.pick[m] = 0;
+      if (m == kLastMatch - 1) PrepareLastMatches(run, states, c);
     } else {
       while (c.pick[m] + 1 >= run.columnCount[m])
         if (--m < 0) return false;
       ++c.pick[m];
     }
     const int k = c.pick[m];
-    SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
+    if (m == kLastMatch - 1)
+      SetEleventhMatch(run, c, k);
+    else
+      SetMatch(tables, states, c, m, run.columns[m][k], run.outcomes[m][k]);
     descend = !(prune && c.failures[m + 1] != 0);
     if (!descend) skipped += run.below[m];
   }

@@ -97,6 +97,22 @@ void BuildFilterTables(const FilterBlock& block, int activeFilterCount, FilterTa
       const auto finished = std::stable_partition(first, end, [](const MemberStep& s) { return s.remaining > 0; });
       at.goingOn[f] = static_cast<std::uint8_t>(finished - first);
     }
+  // A group going on after match 11 can only go on to match 12.
+  const MatchSteps& at11 = tables.matches[game::kMatches - 2];
+  const MatchSteps& at12 = tables.matches[game::kMatches - 1];
+  for (int f = 0; f < 4; ++f) {
+    auto add = [&](std::uint16_t before, std::uint8_t slot, PairKind kind) {
+      tables.pairSteps[f][tables.pairCount[f]++] = PairStep{before, slot, kind};
+    };
+    for (int i = 0; i < at11.count[f]; ++i) {
+      const MemberStep& s = at11.steps[f][i];
+      add(s.previous, s.slot, s.remaining == 0 ? PairKind::EndsAt11 : PairKind::Has11And12);
+    }
+    for (int i = 0; i < at12.count[f]; ++i) {
+      const MemberStep& s = at12.steps[f][i];
+      if (s.previous != s.slot * kStatesPerSlot + game::kMatches - 1) add(s.previous, s.slot, PairKind::EndsAt12);
+    }
+  }
 }
 
 }  // namespace tiporax::calc

@@ -33,6 +33,16 @@ struct MatchSteps {
   std::array<std::uint8_t, 4> goingOn{};
 };
 
+// The groups that end at match 11 or 12, read from their state after match
+// 10 at the latest, so that both matches are decided for all their column
+// pairs at once.
+enum class PairKind : std::uint8_t { EndsAt11, Has11And12, EndsAt12 };
+struct PairStep {
+  std::uint16_t before = 0;  // index into the run's states
+  std::uint8_t slot = 0;
+  PairKind kind = PairKind::EndsAt11;
+};
+
 enum class FilterMode : std::uint8_t {
   None,      // no active filter: every candidate passes
   AllMust,   // the active filters are exactly the four flags: any failure rejects
@@ -49,6 +59,8 @@ struct FilterTables {
   std::array<std::array<std::uint16_t, 3>, kGroupSlots> masks{};
   std::array<std::uint32_t, kGroupSlots> initialState{};
   std::array<MatchSteps, game::kMatches> matches{};
+  std::array<std::array<PairStep, 12>, 4> pairSteps{};
+  std::array<std::uint8_t, 4> pairCount{};
   // Failures of groups without members, decided before any match is set.
   std::uint32_t constantFailures = 0;
 };

@@ -91,11 +91,14 @@ TEST_F(EngineTest, SameTipsAsThePlainCalculation) {
   std::mt19937 random(20240611);
   auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   int partlyFiltered = 0;
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 400; ++round) {
     game::MatchSelection selection;
     const char* kinds[] = {"1", "12", "1X2", "X", "21", "X12", "2X"};
     std::string text;
-    for (int m = 0; m < 12; ++m) text += std::string(kinds[m < 4 ? pick(0, 6) : pick(0, 4) == 0 ? 1 : 0]) + " ";
+    // From round 300 on the last matches are open in every way too: they
+    // are decided together for all their columns.
+    const auto open = [&](int m) { return m < 4 || (round >= 300 && m >= 8); };
+    for (int m = 0; m < 12; ++m) text += std::string(kinds[open(m) ? pick(0, 6) : pick(0, 4) == 0 ? 1 : 0]) + " ";
     selection = Selection(text);
 
     FilterBlock block;
