@@ -122,12 +122,10 @@ inline void CountCandidates(EngineCursor& c, std::uint32_t n, std::uint32_t step
   c.untilCell -= n;
 }
 
-// The verdicts of the groups that match 12 completes, for each of its
-// columns at once: the states before it are the same for all of them. Each
-// group gives the lines (0-2) its last member may fall on and still pass;
-// a filter passes a column when every one of its groups allows the column's
-// line. A line passes when the group passes with one more on it and would
-// also pass as it stands on the two others.
+// The verdicts of a group that one member still lacks, for all columns of
+// that member at once: the lines (bits 0-2) the member may fall on and the
+// group still pass. A line passes when the group passes with one more on it
+// and as it stands on the two others.
 inline std::uint32_t AllOthersSet(std::uint32_t lines) { return (0x71204000u >> (4 * lines)) & 7; }
 
 inline std::uint32_t CountLinesPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {

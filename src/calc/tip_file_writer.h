@@ -2,7 +2,9 @@
 // and written to the tip file a block at a time.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +42,14 @@ inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip) {
 
 inline void AppendPackedTip(TipFileWriter& writer, std::uint64_t low, std::uint32_t high) {
   std::uint8_t* at = writer.buffer.data() + writer.rows * game::kTipRowBytes;
-  for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(low >> (8 * i));
-  for (int i = 0; i < 4; ++i) at[8 + i] = static_cast<std::uint8_t>(high >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    // Two stores instead of twelve byte stores.
+    std::memcpy(at, &low, 8);
+    std::memcpy(at + 8, &high, 4);
+  } else {
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(low >> (8 * i));
+    for (int i = 0; i < 4; ++i) at[8 + i] = static_cast<std::uint8_t>(high >> (8 * i));
+  }
   if (++writer.rows == kTipBlockRows) WriteFullBlock(writer);
 }
 
