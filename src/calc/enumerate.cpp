@@ -228,36 +228,38 @@ inline std::uint32_t InterruptionPairsPassing(const std::array<std::uint16_t, 3>
 // Per filter the lines match 11 may take (bits 0-2) and the pairs matches
 // 11 and 12 may take for the groups still open after match 11 (bits 8-16).
 template <int F>
+inline std::uint32_t LinesPassing(const std::array<std::uint16_t, 3>& mask, std::uint32_t before) {
+  if constexpr (F == game::kFilterLink)
+    return LinkLinesPassing(mask, before);
+  else if constexpr (F == game::kFilterInterruption)
+    return InterruptionLinesPassing(mask, before);
+  else
+    return CountLinesPassing(mask, before);
+}
+
+template <int F>
 inline std::uint32_t LastPairs(const EngineRun& run, const std::uint32_t* states) {
   const FilterTables& tables = run.tables;
-  std::uint32_t lines11 = 7;
+  const auto& steps = tables.pairSteps[F];
   std::uint32_t pairs = 0x1FF;
-  for (int i = 0; i < tables.pairCount[F]; ++i) {
-    const PairStep& s = tables.pairSteps[F][i];
-    const auto& mask = tables.masks[s.slot];
-    const std::uint32_t before = states[s.before];
-    if (s.kind == PairKind::Has11And12) {
-      if constexpr (F == game::kFilterLink)
-        pairs &= LinkPairsPassing(mask, before);
-      else if constexpr (F == game::kFilterInterruption)
-        pairs &= InterruptionPairsPassing(mask, before);
-      else
-        pairs &= CountPairsPassing(mask, before);
-      continue;
-    }
-    std::uint32_t lines;
+  int i = 0;
+  for (; i < tables.pairBoth[F]; ++i) {
+    const auto& mask = tables.masks[steps[i].slot];
+    const std::uint32_t before = states[steps[i].before];
     if constexpr (F == game::kFilterLink)
-      lines = LinkLinesPassing(mask, before);
+      pairs &= LinkPairsPassing(mask, before);
     else if constexpr (F == game::kFilterInterruption)
-      lines = InterruptionLinesPassing(mask, before);
+      pairs &= InterruptionPairsPassing(mask, before);
     else
-      lines = CountLinesPassing(mask, before);
-    if (s.kind == PairKind::EndsAt11)
-      lines11 &= lines;
-    else
-      pairs &= ColumnsOf(lines);
+      pairs &= CountPairsPassing(mask, before);
   }
-  return lines11 | (pairs << 8);
+  std::uint32_t lines11 = 7;
+  for (; i < tables.pairUpTo11[F]; ++i)
+    lines11 &= LinesPassing<F>(tables.masks[steps[i].slot], states[steps[i].before]);
+  std::uint32_t lines12 = 7;
+  for (; i < tables.pairCount[F]; ++i)
+    lines12 &= LinesPassing<F>(tables.masks[steps[i].slot], states[steps[i].before]);
+  return lines11 | ((pairs & ColumnsOf(lines12)) << 8);
 }
 
 inline void PrepareLastMatches(const EngineRun& run, const std::uint32_t* states, EngineCursor& c) {

@@ -104,10 +104,12 @@ void BuildFilterTables(const FilterBlock& block, int activeFilterCount, FilterTa
     auto add = [&](std::uint16_t before, std::uint8_t slot, PairKind kind) {
       tables.pairSteps[f][tables.pairCount[f]++] = PairStep{before, slot, kind};
     };
-    for (int i = 0; i < at11.count[f]; ++i) {
-      const MemberStep& s = at11.steps[f][i];
-      add(s.previous, s.slot, s.remaining == 0 ? PairKind::EndsAt11 : PairKind::Has11And12);
-    }
+    for (int i = 0; i < at11.count[f]; ++i)
+      if (at11.steps[f][i].remaining > 0) add(at11.steps[f][i].previous, at11.steps[f][i].slot, PairKind::Has11And12);
+    tables.pairBoth[f] = tables.pairCount[f];
+    for (int i = 0; i < at11.count[f]; ++i)
+      if (at11.steps[f][i].remaining == 0) add(at11.steps[f][i].previous, at11.steps[f][i].slot, PairKind::EndsAt11);
+    tables.pairUpTo11[f] = tables.pairCount[f];
     for (int i = 0; i < at12.count[f]; ++i) {
       const MemberStep& s = at12.steps[f][i];
       if (s.previous != s.slot * kStatesPerSlot + game::kMatches - 1) add(s.previous, s.slot, PairKind::EndsAt12);

@@ -59,8 +59,12 @@ struct FilterTables {
   std::array<std::array<std::uint16_t, 3>, kGroupSlots> masks{};
   std::array<std::uint32_t, kGroupSlots> initialState{};
   std::array<MatchSteps, game::kMatches> matches{};
+  // Per filter those with members 11 and 12 first, then those ending at
+  // 11, then those ending at 12.
   std::array<std::array<PairStep, 12>, 4> pairSteps{};
   std::array<std::uint8_t, 4> pairCount{};
+  std::array<std::uint8_t, 4> pairBoth{};   // with members 11 and 12
+  std::array<std::uint8_t, 4> pairUpTo11{};  // those and the ones ending at 11
   // Failures of groups without members, decided before any match is set.
   std::uint32_t constantFailures = 0;
 };
