@@ -1,5 +1,6 @@
 #include "calc/tip_file_writer.h"
 
+#include "platform/files.h"
 #include "platform/process.h"
 
 namespace tiporax::calc {
@@ -19,6 +20,9 @@ void OpenTipFile(TipFileWriter& writer, std::string_view path) {
   writer.rows = 0;
   writer.fullBlocks = 0;
   writer.lastWriteBytes = 0;
+  // The old tips are replaced whole: removing the file first spares the
+  // flush that some file systems force when a truncated file is closed.
+  platform::DeleteFile(path);
   const int error = platform::OpenBinary(writer.file, path, platform::OpenMode::Create);
   if (error != 0) platform::ExitWithIoError(error, path);
 }
