@@ -2,7 +2,9 @@
 
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/dialog_keys.h"
 #include "ui/screen.h"
+#include "ui/status.h"
 
 namespace tiporax::calc {
 namespace {
@@ -76,6 +78,14 @@ void ShowGroupNumber(int group) {
   WriteTwoCells(kGroupNumberColumn, kGroupNumberRow, group, true);
   ui::SetTextColour(0);
   ui::SetBackColour(7);
+}
+
+int ReadMatchBoxKey(int match) {
+  ui::ShowStatus(93);
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  ui::GotoXY(kBoxColumn + 1, MatchRow(match));
+  return ui::ReadDialogKey();
 }
 
 }  // namespace tiporax::calc

@@ -30,5 +30,8 @@ void ShowGroupNumber(int group);
 // A number in two cells, right-aligned; blank when `shown` is false.
 void WriteTwoCells(int x, int y, int value, bool shown);
 void ClearScreenRectangle(int x1, int y1, int x2, int y2, int back);
+// Waits on the box of a match (status message 93) and gives the key, read
+// as the dialogs read keys (the character or the scan code).
+int ReadMatchBoxKey(int match);
 
 }  // namespace tiporax::calc

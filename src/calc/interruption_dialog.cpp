@@ -117,11 +117,7 @@ Outcome Leave(const InterruptionDialog& d, shell::ProgramState& state) {
 }
 
 Outcome MatchesKey(InterruptionDialog& d, shell::ProgramState& state) {
-  ui::ShowStatus(93);
-  ui::SetTextColour(0);
-  ui::SetBackColour(7);
-  ui::GotoXY(kBoxColumn + 1, MatchRow(d.match));
-  const int key = ui::ReadDialogKey();
+  const int key = ReadMatchBoxKey(d.match);
   if (GroupKey(d, state, key)) return Outcome::Stay;
   switch (key) {
     case ' ':
