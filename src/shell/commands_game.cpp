@@ -135,10 +135,10 @@ bool EnterRasterGame(ProgramState& state) {
 }
 
 // Leaves a new game's entry screen that was ended with Esc.
-void AbandonNewGame(ProgramState& state, bool backToState2) {
+void AbandonNewGame(ProgramState& state) {
   state.gameKind = state.savedKind;
   state.gameSaved = true;
-  if (backToState2) SetMenuState(state, 2);
+  SetMenuState(state, 2);
   ui::RestoreScreen();
 }
 
@@ -154,14 +154,16 @@ void NewGameCommand(ProgramState& state) {
     ui::RestoreScreen();
     return;
   }
-  if (freeNumber != 0) state.gameNumber = static_cast<std::uint8_t>(freeNumber);
   state.savedKind = state.gameKind;
   game::ChooseGameKind(state);
   if (state.gameKind == game::kGameNone) {
+    // The current game stays current, under its own number: saving or
+    // deleting it must not reach another game's records.
     state.gameKind = state.savedKind;
     ui::RestoreScreen();
     return;
   }
+  if (freeNumber != 0) state.gameNumber = static_cast<std::uint8_t>(freeNumber);
   state.gameNumberText = std::to_string(state.gameNumber);
   state.gameName = std::string("Unbenannt"_cp);
   state.filterChanged = false;
@@ -178,7 +180,9 @@ void NewGameCommand(ProgramState& state) {
       SetMenuState(state, 16);
       game::EnterPrivateTips(state);
       if (state.lastKey == kEscKey) {
-        AbandonNewGame(state, false);
+        // As with every new game left with Esc: no game is current, so that
+        // its commands cannot reach the tip file of the game shown before.
+        AbandonNewGame(state);
         return;
       }
       SetMenuState(state, 4);
@@ -187,13 +191,13 @@ void NewGameCommand(ProgramState& state) {
       SetMenuState(state, 16);
       game::EnterMatchSelection(state);
       if (state.lastKey == kEscKey) {
-        AbandonNewGame(state, true);
+        AbandonNewGame(state);
         return;
       }
       break;
     case game::kGameRaster:
       if (!EnterRasterGame(state)) {
-        AbandonNewGame(state, true);
+        AbandonNewGame(state);
         return;
       }
       break;
@@ -207,7 +211,7 @@ void NewGameCommand(ProgramState& state) {
         state.gameSaved = true;
         if (state.lastKey == kEscKey) {
           state.matchSelection = game::MatchSelection{};
-          AbandonNewGame(state, true);
+          AbandonNewGame(state);
           return;
         }
         SetMenuState(state, 16);
@@ -309,7 +313,8 @@ void LoadGameCommand(ProgramState& state) {
   DropWorkFile(state);
   AskSaveGame(state);
   ClearInfoArea(state);
-  state.gameNumberText = state.customerNumber;
+  // The chooser is given the customer number itself; the game number text
+  // stays that of the current game, which Esc keeps.
   ui::SaveScreen();
   customers::ChooseGame(state.gameName, state.customerNumber, state.settings.programDirectory,
                         state.dialogResult, state.gameNumber);

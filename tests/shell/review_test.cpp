@@ -1,0 +1,100 @@
+// A customer with a system game and a private game, and the roads on which
+// leaving a dialog early must leave the current game as it was: its number,
+// the number in its file names, and the other game's files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "harness/console.h"
+#include "harness/program_run.h"
+#include "shell/flow_fixture.h"
+#include "shell/flow_keys.h"
+#include "shell/program_state.h"
+
+namespace {
+
+using namespace tiporax::testing;
+using tiporax::shell::Program;
+
+constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
+                                "1  ", "1  ", "1  ", "1  ", "1  ", "0  "};
+constexpr std::array<std::string_view, 2> kPrivateTips = {"102102102102", "111111111111"};
+
+std::string PrivateTipBytes() {
+  std::string bytes;
+  for (std::string_view row : kPrivateTips)
+    for (char typed : row) bytes += static_cast<char>(Code(typed));
+  return bytes;
+}
+
+std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
+const std::string kQuit = Alt('x') + kYes;
+
+// The chooser lists "Privat" before "System".
+const std::string kLoadPrivate = F(6) + kTab + kEnter;
+const std::string kLoadSystem = F(6) + kTab + kDown + kEnter;
+
+class ShellReview : public ProgramFlow {
+ protected:
+  // SCHULZ is customer 2, with game 1 "System" and game 2 "Privat", so the
+  // customer number is also the number of the private game.
+  void SetUp() override {
+    ProgramFlow::SetUp();
+    std::string tips;
+    for (std::string_view row : kPrivateTips) tips += Text(row);
+    ASSERT_EQ(RunProgram(kAnyKey + NewCustomer("Meier") + NewCustomer("Schulz") +
+                         NewSystemGame(kBankers) + SaveAs("System") + F(4) + kDown + kEnter +
+                         tips + kEnter + SaveAs("Privat") + kQuit),
+              0);
+    ASSERT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
+    ASSERT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  }
+
+  static std::string Schulz() { return kAnyKey + ChooseCustomer("Schulz"); }
+};
+
+TEST_F(ShellReview, LeavingTheGameChooserKeepsTheGameNumberOfTheFileNames) {
+  EXPECT_EQ(RunProgram(Schulz() + kLoadSystem + F(6) + kEsc), -1);
+  EXPECT_EQ(Program().gameName, "System");
+  EXPECT_EQ(Program().gameNumber, 1);
+  EXPECT_EQ(Program().gameNumberText, "1");
+
+  // The system game changed and saved on the way out: the private game's
+  // tips stay where they are.
+  EXPECT_EQ(ContinueProgram(F(5) + SelectionKeys(kBankers) + Alt('x') + kYes + kYes), 0);
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
+}
+
+TEST_F(ShellReview, LeavingTheKindDialogKeepsTheCurrentGame) {
+  EXPECT_EQ(RunProgram(Schulz() + kLoadSystem + F(4) + kEsc), -1);
+  EXPECT_EQ(Program().gameName, "System");
+  EXPECT_EQ(Program().gameNumber, 1);
+  EXPECT_EQ(Program().gameNumberText, "1");
+  EXPECT_TRUE(Program().menu.usable(1, 8));
+
+  // "Spiel löschen" then deletes that game, not a number nobody uses.
+  EXPECT_EQ(ContinueProgram(Alt('s') + Text("Ö") + kYes), -1);
+  EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "\r\nPrivat\r\n");
+  EXPECT_EQ(Program().gameUsed[1], 0);
+  EXPECT_EQ(Program().gameUsed[2], 1);
+}
+
+TEST_F(ShellReview, NewPrivateGameLeftWithEscOffersNoGameCommands) {
+  // The loaded private game is replaced by an unnamed one and that is left:
+  // no game is current, as after leaving a new system game.
+  EXPECT_EQ(RunProgram(Schulz() + kLoadPrivate + F(4) + kDown + kEnter + kEsc), -1);
+  EXPECT_TRUE(Program().menu.usable(1, 4));
+  EXPECT_TRUE(Program().menu.usable(1, 9));
+  for (int item : {5, 7, 8, 10})
+    EXPECT_FALSE(Program().menu.usable(1, item)) << "item 1." << item;
+  EXPECT_FALSE(Program().menu.usable(3, 1));
+
+  // F7 and "Spiel löschen" are refused, so the stored tips stay.
+  EXPECT_EQ(ContinueProgram(F(7) + F(5) + kQuit), 0);
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+}
+
+}  // namespace
