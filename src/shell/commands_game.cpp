@@ -228,7 +228,9 @@ void NewGameCommand(ProgramState& state) {
       state.gameSaved = true;
       state.rasterName.clear();
       if (state.dialogResult == 100) {
+        // Cancelled: as a new game left with Esc, no game is current.
         state.gameKind = state.savedKind;
+        SetMenuState(state, 2);
         help::ShowHelp("1024");
         ui::RestoreScreen();
         return;

@@ -97,4 +97,19 @@ TEST_F(ShellReview, NewPrivateGameLeftWithEscOffersNoGameCommands) {
   EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
 }
 
+TEST_F(ShellReview, RasterImportEndedThroughHelpOffersNoGameCommands) {
+  // "Raster einlesen" (the fifth kind) cancelled, and the help page shown
+  // then left; a second Esc in the main loop does nothing.
+  EXPECT_EQ(RunProgram(Schulz() + kLoadPrivate + F(4) + kDown + kDown + kDown + kDown + kEnter +
+                       kEsc + kEsc),
+            -1);
+  EXPECT_EQ(Program().gameKind, 2);
+  EXPECT_TRUE(Program().menu.usable(1, 4));
+  for (int item : {5, 7, 8, 10})
+    EXPECT_FALSE(Program().menu.usable(1, item)) << "item 1." << item;
+  EXPECT_EQ(ContinueProgram(Alt('s') + Text("Ö") + kYes + kEsc + kQuit), 0);
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
+}
+
 }  // namespace
