@@ -112,4 +112,32 @@ TEST_F(ShellReview, RasterImportEndedThroughHelpOffersNoGameCommands) {
   EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
 }
 
+// Every number a game file can mark is taken: a new game is refused while
+// no game is current, and otherwise takes the current game's number.
+TEST_F(ProgramFlow, FullGameTable) {
+  ASSERT_EQ(RunProgram(kAnyKey + NewCustomer("Meier") + kQuit), 0);
+  std::string table(250, '\x01');
+  table[0] = 0;
+  WriteProgramFile("Kunden/1.spi", table + '\x07' + SelectionBytes(kBankers) + std::string(8, '\0'));
+  std::string names;
+  for (int n = 1; n <= 249; ++n) names += (n == 7 ? "Sieben" : "") + std::string("\r\n");
+  WriteProgramFile("Kunden/1.Ksp", names);
+
+  const std::string chosen = kAnyKey + ChooseCustomer("Meier");
+  RunProgram(chosen);
+  const std::string before = ScreenUtf8();
+  EXPECT_EQ(RunProgram(chosen + F(4)), -1);
+  EXPECT_NE(FindRow("Spiel neu nicht möglich"), 0) << ScreenUtf8();
+  EXPECT_EQ(RunProgram(chosen + F(4) + kEnter), -1);
+  EXPECT_EQ(ScreenUtf8(), before);
+  EXPECT_EQ(Program().gameNumber, 0);
+
+  EXPECT_EQ(RunProgram(chosen + F(6) + kTab + kEnter), -1);
+  EXPECT_EQ(Program().gameNumber, 7);
+  EXPECT_EQ(ContinueProgram(NewSystemGame(kBankers)), -1);
+  EXPECT_EQ(Program().gameNumber, 7);
+  EXPECT_EQ(Program().gameNumberText, "7");
+  EXPECT_EQ(Program().gameName, "Unbenannt");
+}
+
 }  // namespace
