@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -63,5 +64,18 @@ std::uint8_t AttrAt(int x, int y);
 std::uint8_t CharAt(int x, int y);
 inline int Foreground(std::uint8_t attr) { return attr & 0x0F; }
 inline int Background(std::uint8_t attr) { return (attr >> 4) & 0x07; }
+
+// Text colour and background of a cell.
+struct Colour {
+  int text, back;
+  bool operator==(const Colour&) const = default;
+};
+inline Colour ColourAt(int x, int y) {
+  const std::uint8_t a = AttrAt(x, y);
+  return {a & 0x0F, (a >> 4) & 0x07};
+}
+inline std::ostream& operator<<(std::ostream& os, const Colour& c) {
+  return os << c.text << " on " << c.back;
+}
 
 }  // namespace tiporax::testing

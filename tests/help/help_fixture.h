@@ -81,19 +81,6 @@ inline void RunUntilKeysRunOut(const std::function<void()>& screen) {
   }
 }
 
-// Text colour and background of a cell.
-struct Colour {
-  int text, back;
-  bool operator==(const Colour&) const = default;
-};
-inline Colour ColourAt(int x, int y) {
-  const std::uint8_t a = AttrAt(x, y);
-  return {a & 0x0F, (a >> 4) & 0x07};
-}
-inline std::ostream& operator<<(std::ostream& os, const Colour& c) {
-  return os << c.text << " on " << c.back;
-}
-
 // `length` characters of row y from column x.
 inline std::string TextAt(int x, int y, int length) {
   return RowText(y).substr(static_cast<std::size_t>(x - 1), static_cast<std::size_t>(length));

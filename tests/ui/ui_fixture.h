@@ -21,17 +21,4 @@ class ToolkitTest : public ::testing::Test {
   void SetUp() override { StartToolkit(); }
 };
 
-// Text colour and background of a cell.
-struct Colour {
-  int text, back;
-  bool operator==(const Colour&) const = default;
-};
-inline Colour ColourAt(int x, int y) {
-  const std::uint8_t a = AttrAt(x, y);
-  return {a & 0x0F, (a >> 4) & 0x07};
-}
-inline std::ostream& operator<<(std::ostream& os, const Colour& c) {
-  return os << c.text << " on " << c.back;
-}
-
 }  // namespace tiporax::testing
