@@ -1,0 +1,64 @@
+#include "raster/raster_store.h"
+
+#include "platform/files.h"
+
+namespace tiporax::raster {
+
+bool IsSafeRasterName(std::string_view name) {
+  if (name.empty() || name.size() > static_cast<std::size_t>(kMaxRasterNameLength)) return false;
+  for (const char ch : name) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte <= 0x20 || byte == 0x7F) return false;
+    switch (ch) {
+      case '\\': case '/': case ':': case '.': case '*': case '?':
+      case '<': case '>': case '|': case '"':
+        return false;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+int CountFromChar(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'C') return 10 + (c - 'A');
+  if (c >= 'a' && c <= 'c') return 10 + (c - 'a');
+  return -1;
+}
+
+bool ParseRasterExtension(std::string_view fileName, int& a, int& b) {
+  const std::size_t dot = fileName.rfind('.');
+  if (dot == std::string_view::npos || fileName.size() - dot != 4 || fileName[dot + 2] != '_')
+    return false;
+  const int twoWay = CountFromChar(fileName[dot + 1]);
+  const int threeWay = CountFromChar(fileName[dot + 3]);
+  if (twoWay < 0 || threeWay < 0 || twoWay + threeWay > 12) return false;
+  a = twoWay;
+  b = threeWay;
+  return true;
+}
+
+int ReadRasterFile(std::string_view path, std::string& rows) {
+  rows.clear();
+  return platform::ReadFileBytes(path, rows);
+}
+
+namespace {
+std::string TempPathBeside(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  std::string temp(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
+  temp += kRasterTempName;
+  return temp;
+}
+}  // namespace
+
+int WriteRasterFile(std::string_view path, std::string_view rows) {
+  const std::string temp = TempPathBeside(path);
+  int error = platform::WriteFileBytes(temp, rows);
+  if (error == 0) error = platform::ReplaceFile(temp, path);
+  if (error != 0) platform::DeleteFile(temp);
+  return error;
+}
+
+}  // namespace tiporax::raster
