@@ -1,0 +1,41 @@
+// The results file "TOTOerg.vgl" in the program directory: records of 21
+// signed 32-bit little-endian values (84 bytes), no header, in the order in
+// which the rounds were first stored.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tiporax::results {
+
+inline constexpr int kRoundValues = 21;
+inline constexpr int kRoundRecordBytes = kRoundValues * 4;
+inline constexpr char kResultsFileName[] = "TOTOerg.vgl";
+
+struct RoundResult {
+  std::int32_t round = 0;
+  std::int32_t year = 0;
+  std::array<std::int32_t, 12> results{};  // 1 "1", 2 "2", 3 "X", 0 not entered
+  std::int32_t value12 = 0;  // "Zwölfer": stored, not evaluated
+  std::int32_t quota12 = 0;
+  std::int32_t value11 = 0;
+  std::int32_t quota11 = 0;
+  std::int32_t value10 = 0;
+  std::int32_t quota10 = 0;
+  std::int32_t joker = 0;
+};
+
+// Program path of the results file below a program directory.
+std::string ResultsFilePath(std::string_view programDirectory);
+
+void DecodeRound(const unsigned char* record, RoundResult& round);
+void EncodeRound(const RoundResult& round, unsigned char* record);
+
+// Every whole record of the file (a short tail is ignored); the file
+// layer's error number, 2 when the file is missing.
+int ReadAllRounds(std::string_view path, std::vector<RoundResult>& rounds);
+
+}  // namespace tiporax::results
