@@ -103,6 +103,42 @@ int WriteWhole(std::string_view path, std::string_view bytes, int flags) {
   return error;
 }
 
+// Puts what was written to a file onto the device.
+int FlushHostFile(const std::string& host) {
+  const int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return DosErrorOf(errno, host, Step::Write);
+  const int result = fsync(fd);
+  const int err = errno;
+  close(fd);
+  return result == 0 ? kDosOk : DosErrorOf(err, host, Step::Write);
+}
+
+// Puts a directory's entries (a rename into it) onto the device. File systems
+// that cannot sync a directory say EINVAL; there is nothing more to do then.
+int FlushHostDirectory(const std::string& host) {
+  const int fd = open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorOf(errno, host, Step::Write);
+  const int result = fsync(fd);
+  const int err = errno;
+  close(fd);
+  return result == 0 || err == EINVAL ? kDosOk : DosErrorOf(err, host, Step::Write);
+}
+
+int RenameOver(std::string_view from, std::string_view to, bool durable) {
+  const std::optional<std::string> source = ToHostPath(from);
+  const std::optional<std::string> target = ToHostPath(to);
+  if (!source || !target) return kDosPathNotFound;
+  struct stat info;
+  if (lstat(source->c_str(), &info) != 0) return DosErrorOf(errno, *source, Step::Open);
+  if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
+  if (*source == *target) return kDosOk;
+  // The new content first, then the name: a crash in between leaves the old file.
+  if (durable)
+    if (const int error = FlushHostFile(*source)) return error;
+  if (std::rename(source->c_str(), target->c_str()) != 0) return DosErrorOf(errno, *target, Step::Open);
+  return durable ? FlushHostDirectory(HostParent(*target)) : kDosOk;
+}
+
 // The last component of a program path ("" when it ends in a separator).
 std::string_view LastComponent(std::string_view path) {
   std::size_t start = path.size();
@@ -219,15 +255,13 @@ int RenameFile(std::string_view from, std::string_view to) {
   return kDosOk;
 }
 
-int ReplaceFile(std::string_view from, std::string_view to) {
-  const std::optional<std::string> source = ToHostPath(from);
-  const std::optional<std::string> target = ToHostPath(to);
-  if (!source || !target) return kDosPathNotFound;
-  struct stat info;
-  if (lstat(source->c_str(), &info) != 0) return DosErrorOf(errno, *source, Step::Open);
-  if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
-  if (*source == *target) return kDosOk;
-  if (std::rename(source->c_str(), target->c_str()) != 0) return DosErrorOf(errno, *target, Step::Open);
+int ReplaceFile(std::string_view from, std::string_view to) { return RenameOver(from, to, true); }
+
+int ReplaceDerivedFile(std::string_view from, std::string_view to) { return RenameOver(from, to, false); }
+
+int SyncBinary(BinaryFile& file) {
+  if (file.handle == nullptr) return kDosFileNotOpen;
+  if (std::fflush(file.handle) != 0 || fsync(fileno(file.handle)) != 0) return kDosDiskWrite;
   return kDosOk;
 }
 

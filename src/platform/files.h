@@ -28,8 +28,13 @@ bool DirectoryExists(std::string_view path);
 // Changes.
 int DeleteFile(std::string_view path);
 int RenameFile(std::string_view from, std::string_view to);  // fails if `to` exists
-// Atomically puts `from` in the place of `to` (which may exist).
+// Atomically puts `from` in the place of `to` (which may exist), durably:
+// `from` reaches the device before the rename, the directory after it, so
+// after a crash or power cut `to` is the whole old or the whole new file.
 int ReplaceFile(std::string_view from, std::string_view to);
+// The same rename without the flushes, for files the program can make again
+// (tip files): old or new after a kill, maybe neither after a power cut.
+int ReplaceDerivedFile(std::string_view from, std::string_view to);
 int MakeDirectory(std::string_view path);
 int ChangeDirectory(std::string_view path);
 // The program spelling of the current directory, for example "C:\TIPORAX",
@@ -68,6 +73,8 @@ int ReadBlock(BinaryFile& file, void* data, std::size_t bytes, std::size_t& got)
 int WriteBlock(BinaryFile& file, const void* data, std::size_t bytes);
 int SeekTo(BinaryFile& file, std::int64_t offset);
 int SizeOf(BinaryFile& file, std::int64_t& size);
+// Writes the buffered data and puts the file onto the device.
+int SyncBinary(BinaryFile& file);
 int CloseBinary(BinaryFile& file);  // 101 when buffered data could not be written
 
 }  // namespace tiporax::platform

@@ -181,7 +181,8 @@ Parsed ParseSs3(std::string_view in, std::size_t i, bool more) {
   std::size_t j = i + 2;
   int modifier = 0;
   while (j < n && IsDigit(static_cast<unsigned char>(in[j])) && j - i < kMaxSequence) {
-    modifier = modifier * 10 + (in[j] - '0');
+    // Capped like the CSI parameters: a long run of digits must not overflow.
+    if (modifier < 10000) modifier = modifier * 10 + (in[j] - '0');
     ++j;
   }
   if (j >= n) {

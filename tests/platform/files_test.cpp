@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/leftovers.h"
 #include "platform/process.h"
 #include "drive_fixture.h"
 
@@ -149,6 +150,31 @@ TEST_F(FileOps, ReplaceFilePutsTheCopyInPlaceOfTheOldFile) {
   ASSERT_EQ(platform::WriteFileBytes("C:\\1.fat", "f"), 0);
   ASSERT_EQ(platform::ReplaceFile("C:\\1.FAT", "C:\\1.flt"), 0);  // no old file: a plain rename
   EXPECT_EQ(HostNames(""), (std::vector<std::string>{"1.flt", "TOTOerg.vgl"}));
+}
+
+TEST_F(FileOps, ADerivedFileIsReplacedTheSameWay) {
+  MakeHostFile("Spiele/1_4.tps", "alt");
+  ASSERT_EQ(platform::WriteFileBytes("C:\\Spiele\\1_4.tpn", "neu"), 0);
+  ASSERT_EQ(platform::ReplaceDerivedFile("C:\\Spiele\\1_4.tpn", "C:\\Spiele\\1_4.TPS"), 0);
+  EXPECT_EQ(HostNames("Spiele"), std::vector<std::string>{"1_4.tps"});
+  EXPECT_EQ(HostBytes("Spiele/1_4.tps"), "neu");
+  EXPECT_EQ(platform::ReplaceDerivedFile("C:\\Spiele\\fehlt", "C:\\Spiele\\1_4.tps"), platform::kDosFileNotFound);
+}
+
+// Only what an interrupted rewrite leaves behind goes; the data files stay.
+TEST_F(FileOps, LeftoversAreRemovedByPattern) {
+  for (const char* name : {"1.sp", "1.spi", "12.fat", "12.flt", "3.Ks1", "3.Ksp", "Kunde_nB.kun", "Kunde_Na.Kun",
+                           "1_2.spp"})
+    MakeHostFile(std::string("Kunden/") + name);
+  MakeHostFile("Spiele/1_2.tps");
+  MakeHostFile("Spiele/1_2.tpn");
+  MakeHostDirectory("Kunden/x.sp");
+  const std::string_view patterns[] = {"C:\\Kunden\\*.sp", "C:\\Kunden\\*.fat", "C:\\Kunden\\*.KS1",
+                                       "C:\\Kunden\\Kunde_nB.kun", "C:\\Spiele\\*.tpn", "C:\\Fehlt\\*.*"};
+  EXPECT_EQ(platform::RemoveLeftovers(patterns), 5);
+  EXPECT_EQ(HostNames("Kunden"),
+            (std::vector<std::string>{"1.spi", "12.flt", "1_2.spp", "3.Ksp", "Kunde_Na.Kun", "x.sp"}));
+  EXPECT_EQ(HostNames("Spiele"), std::vector<std::string>{"1_2.tps"});
 }
 
 class FileSearch : public tiporax::testing::DriveFixture {

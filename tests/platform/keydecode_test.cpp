@@ -243,6 +243,16 @@ TEST(KeyDecode, LearntSequencesComeAfterTheBuiltInForms) {
   EXPECT_EQ(Printable(Decode("\x1b" "a", false, learnt).keys), Printable(Alt('a')));
 }
 
+// Parameters longer than any real key report are cut off, not overflowed,
+// and the sequence is still used up whole.
+TEST(KeyDecode, OverlongParametersAreCapped) {
+  for (const std::string& bytes : {std::string("\x1bO2666666666667|"), std::string("\x1bO99999999999999P"),
+                                  std::string("\x1b[99999999999999;99999999999999~")}) {
+    const Decoded d = Decode(bytes);
+    EXPECT_EQ(d.used, bytes.size()) << Printable(bytes);
+  }
+}
+
 // Whatever arrives, a zero byte is always followed by a scan code and all
 // input is used once nothing more can follow.
 TEST(KeyDecode, RandomInputGivesWellFormedKeys) {
