@@ -9,3 +9,5 @@ bash scripts/build.sh build
 bash scripts/build.sh build-sanitize -DTIPORAX_SANITIZE=ON -DTIPORAX_BENCH=OFF
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$(nproc)" --timeout 600)
+# The readers of outside data under libFuzzer, a few seconds each.
+bash scripts/fuzz.sh 3
