@@ -1,0 +1,231 @@
+// The program killed (SIGKILL) at every system call with which an operation
+// changes its files, then started again: every file is its old or its new
+// version, the files still fit together (a listed game loads with its own
+// filters, a flagged customer number has a name, a free number owns no
+// files) and no temporary file is left once the program has started again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "harness/console.h"
+#include "harness/kill_points.h"
+#include "harness/program_run.h"
+#include "shell/flow_keys.h"
+
+namespace {
+
+using namespace tiporax::testing;
+namespace fs = std::filesystem;
+
+constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
+                                "1  ", "1  ", "1  ", "1  ", "1  ", "0  "};
+// 3^9 tips: the tip file takes seven block writes.
+constexpr Selection kNineThreeWay = {"102", "102", "102", "102", "102", "102",
+                                     "102", "102", "102", "1  ", "0  ", "2  "};
+constexpr Selection kOther = {"10 ", "1  ", "1  ", "1  ", "1  ", "1  ",
+                              "1  ", "1  ", "1  ", "1  ", "1  ", "2  "};
+
+std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
+const std::string kStart = kAnyKey;
+const std::string kFirstGame = F(6) + kTab + kEnter;
+const std::string kSecondGame = F(6) + kTab + kDown + kEnter;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// What an interrupted rewrite may leave, and the lock file.
+bool IsTemporary(const std::string& path) {
+  const std::string name = Lower(path);
+  for (const char* ending : {".sp", ".fat", ".ks1", ".spt", ".tpn"})
+    if (name.ends_with(ending)) return true;
+  return name == "kunden/kunde_nb.kun" || name == "rst/rastneu.tmp";
+}
+bool IsLockFile(const std::string& path) { return Lower(path) == "tiporax.lck"; }
+bool IsTipFile(const std::string& path) { return Lower(path).ends_with(".tps"); }
+
+// File sets keyed without regard to letter case, as the program names files.
+std::map<std::string, std::string> Folded(const FileSet& files) {
+  std::map<std::string, std::string> folded;
+  for (const auto& [path, bytes] : files) folded[Lower(path)] = bytes;
+  return folded;
+}
+std::optional<std::string> Get(const std::map<std::string, std::string>& files, const std::string& path) {
+  const auto found = files.find(Lower(path));
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+bool IsBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+// The last record of a game number in a file of records after `offset`.
+std::optional<std::string> LastRecord(const std::optional<std::string>& file, std::size_t offset, std::size_t size,
+                                      int number) {
+  std::optional<std::string> found;
+  if (!file) return found;
+  for (std::size_t at = offset; at + size <= file->size(); at += size)
+    if (static_cast<unsigned char>((*file)[at]) == number) found = file->substr(at, size);
+  return found;
+}
+
+// Everything that makes up game n of customer c: its name line, game table
+// byte and record, filter record and private tips.
+std::string GameOf(const std::map<std::string, std::string>& files, int c, int n) {
+  const std::string customer = "Kunden/" + std::to_string(c);
+  const std::optional<std::string> spi = Get(files, customer + ".spi");
+  std::string whole = "name:" + Lines(Get(files, customer + ".Ksp").value_or(""))[static_cast<std::size_t>(n) - 1];
+  whole += "|used:" + std::to_string(spi && spi->size() > static_cast<std::size_t>(n) ? (*spi)[n] != 0 : 0);
+  whole += "|game:" + LastRecord(spi, 250, 45, n).value_or("none");
+  whole += "|filter:" + LastRecord(Get(files, customer + ".flt"), 0, 885, n).value_or("none");
+  whole += "|tips:" + Get(files, customer + "_" + std::to_string(n) + ".spp").value_or("none");
+  return whole;
+}
+
+class InterruptedWrites : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!StraceWorks()) GTEST_SKIP() << "strace cannot trace here";
+    installation_ = MakeInstallation();
+    // Meier with a banker game that has a filter and a game of 3^9 tips;
+    // Schulz without games.
+    ASSERT_EQ(RunProgram(kStart + NewCustomer("Meier") + NewSystemGame(kBankers) + SaveAs("Erstes") +
+                         NewSystemGame(kNineThreeWay) + SaveAs("Zweites") + NewCustomer("Schulz") + Alt('x') +
+                         kYes),
+              0);
+    std::string filter(885, '\0');
+    filter[0] = 1;
+    filter[1 + 864] = 1;  // tip-type filter on, no groups: every tip passes
+    std::ofstream(HostFile(installation_, "Kunden/1.flt"), std::ios::binary) << filter;
+    work_ = installation_.hostRoot + "-run";
+  }
+  void TearDown() override {
+    if (installation_.hostRoot.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(work_, ignored);
+    for (const char* extra : {".keys", ".trace"}) fs::remove(work_ + extra, ignored);
+    RemoveInstallation(installation_);
+  }
+
+  FileSet Files() const {
+    FileSet files;
+    for (const auto& [path, bytes] : SnapshotFiles(work_ + "/TIPORAX"))
+      if (!IsLockFile(path)) files[path] = bytes;
+    return files;
+  }
+
+  // Every file of the killed run is what it was before or what the whole
+  // run made of it; a tip file may also be gone.
+  static void ExpectOldOrNew(const FileSet& before, const FileSet& after, const FileSet& killed,
+                             const std::string& where) {
+    const auto old = Folded(before), made = Folded(after), now = Folded(killed);
+    std::set<std::string> paths;
+    for (const auto* set : {&old, &made, &now})
+      for (const auto& entry : *set) paths.insert(entry.first);
+    for (const std::string& path : paths) {
+      if (IsTemporary(path)) continue;
+      const std::optional<std::string> is = Get(now, path);
+      const bool fits = is == Get(old, path) || is == Get(made, path) || (IsTipFile(path) && !is);
+      EXPECT_TRUE(fits) << path << " is neither old nor new, " << where;
+    }
+  }
+
+  // The files fit together: flags and names agree, a free number owns no
+  // files, every listed game is one whole version of itself.
+  static void ExpectConsistent(const FileSet& before, const FileSet& after, const FileSet& restarted,
+                               const std::string& where) {
+    const auto files = Folded(restarted), old = Folded(before), made = Folded(after);
+    for (const auto& entry : files) EXPECT_FALSE(IsTemporary(entry.first)) << entry.first << " left, " << where;
+    const std::string flags = Get(files, "Kunden/Kunde_Nr.Kun").value_or("");
+    const std::vector<std::string> names = Lines(Get(files, "Kunden/Kunde_Na.Kun").value_or(""));
+    for (std::size_t k = 1; k <= flags.size(); ++k) {
+      const bool named = k <= names.size() && !IsBlank(names[k - 1]);
+      EXPECT_EQ(flags[k - 1] == 1, named) << "number " << k << ", " << where;
+      const std::string number = std::to_string(k);
+      if (!named) {
+        for (const auto& entry : files) {
+          const std::string name = entry.first.substr(entry.first.find('/') + 1);
+          EXPECT_FALSE(name.starts_with(number + ".") || name.starts_with(number + "_"))
+              << entry.first << " belongs to the free number " << k << ", " << where;
+        }
+        continue;
+      }
+      const std::vector<std::string> games = Lines(Get(files, "Kunden/" + number + ".Ksp").value_or(""));
+      for (std::size_t n = 1; n <= games.size(); ++n) {
+        if (games[n - 1].empty()) continue;
+        const int c = static_cast<int>(k), g = static_cast<int>(n);
+        const std::string game = GameOf(files, c, g);
+        const bool whole = (Get(old, "Kunden/" + number + ".Ksp") && game == GameOf(old, c, g)) ||
+                           (Get(made, "Kunden/" + number + ".Ksp") && game == GameOf(made, c, g));
+        EXPECT_TRUE(whole) << "customer " << k << " game " << n << " is no whole version: " << where;
+      }
+    }
+  }
+
+  // Kills the run of `keys` at each change point in turn and checks what it left.
+  void KillAtEveryPoint(const std::string& keys, int minimumPoints) {
+    CopyTree(installation_.hostRoot, work_);
+    const FileSet before = Files();
+    int exitCode = 0;
+    const std::vector<ChangePoint> points = RecordChangePoints(work_, keys, exitCode);
+    ASSERT_EQ(exitCode, 255) << "the run should end waiting for a key";
+    const FileSet after = Files();
+    ASSERT_NE(before, after) << "the run changed nothing";
+    ASSERT_GE(points.size(), static_cast<std::size_t>(minimumPoints));
+    for (const ChangePoint& point : points) {
+      const std::string where = "killed at " + point.shown;
+      CopyTree(installation_.hostRoot, work_);
+      ASSERT_TRUE(RunKilledAt(work_, keys, point)) << "not killed: " << where;
+      const FileSet killed = Files();
+      ExpectOldOrNew(before, after, killed, where);
+      // Started again: the program takes the directory and tidies up.
+      EXPECT_EQ(RunProcess(work_, kStart), 255) << where;
+      ExpectConsistent(before, after, Files(), where);
+      if (HasFailure()) return;
+    }
+  }
+
+  Installation installation_;
+  std::string work_;
+};
+
+TEST_F(InterruptedWrites, SavingANewGame) {
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + NewSystemGame(kOther) + SaveAs("Drittes"), 6);
+}
+
+TEST_F(InterruptedWrites, SavingAChangedGameUnderANewName) {
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kFirstGame + F(5) + kEnter + F(2), 3);
+}
+
+TEST_F(InterruptedWrites, CreatingACustomer) { KillAtEveryPoint(kStart + NewCustomer("Krause"), 4); }
+
+TEST_F(InterruptedWrites, DeletingAGameWithFilters) {
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kFirstGame + Alt('s') + Text("Ö") + kYes, 6);
+}
+
+TEST_F(InterruptedWrites, DeletingACustomer) {
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + Alt('s') + Text("D") + kYes, 4);
+}
+
+TEST_F(InterruptedWrites, CalculatingATipFileOverAnOldOne) {
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kSecondGame + ShiftF(7) + ShiftF(7) + kYes, 8);
+}
+
+}  // namespace
