@@ -57,21 +57,35 @@ void AddCustomer(std::string_view name, std::string& number) {
   LeaveCustomerDirectory(back);
 }
 
+// The name goes first, so the customer is gone at once; its files next;
+// the number is freed last, so it is never given out while files of it
+// remain. Stopped half-way, the number is flagged without a name, which the
+// next start takes back (FreeNamelessNumbers).
 void DeleteCustomer(std::string_view number) {
   ui::ShowStatus(kStatusDeletingCustomer);
   const std::string back = EnterCustomerDirectory();
   int n = 0;
   if (ParseNumberText(number, n)) {
-    FreeNumber(n);
+    CheckFlagsFile();  // a broken register is left as it is
     std::vector<std::string> lines = ReadNamesFile();
     if (static_cast<std::size_t>(n) <= lines.size()) lines[static_cast<std::size_t>(n) - 1] = kDeletedLine;
     RewriteNamesFile(lines);
-    const std::string files = std::to_string(n);
-    DeleteIfPresent(files + ".spi");
-    DeleteIfPresent(files + ".flt");
+    DeleteNumberFiles(back, n);
+    FreeNumber(n);
   }
   LeaveCustomerDirectory(back);
   ui::StatusLineHelpOnly();
+}
+
+int FreeNamelessNumbers() {
+  const std::string back = EnterCustomerDirectory();
+  const std::vector<int> nameless = NamelessNumbers();
+  for (const int n : nameless) {
+    DeleteNumberFiles(back, n);
+    FreeNumber(n);
+  }
+  LeaveCustomerDirectory(back);
+  return static_cast<int>(nameless.size());
 }
 
 bool ReplaceCustomerName(std::string_view oldName, std::string_view newName) {

@@ -4,6 +4,7 @@
 
 #include "customers/customer_name.h"
 #include "platform/files.h"
+#include "platform/matching_files.h"
 #include "platform/process.h"
 
 namespace tiporax::customers {
@@ -25,9 +26,12 @@ std::string ReadFlags(platform::BinaryFile& file) {
   return flags;
 }
 
+// The flag reaches the disk before the operation goes on, so that the
+// order of the register's steps holds after a power cut too.
 void WriteFlag(platform::BinaryFile& file, int number, std::uint8_t value) {
   Check(platform::SeekTo(file, number - 1), kFlagsFile);
   Check(platform::WriteBlock(file, &value, 1), kFlagsFile);
+  Check(platform::SyncBinary(file), kFlagsFile);
 }
 
 }  // namespace
@@ -73,6 +77,34 @@ void FreeNumber(int number) {
       flags[static_cast<std::size_t>(number) - 1] == 1)
     WriteFlag(file, number, 0);
   Check(platform::CloseBinary(file), kFlagsFile);
+}
+
+void CheckFlagsFile() {
+  platform::BinaryFile file;
+  ReadFlags(file);
+  Check(platform::CloseBinary(file), kFlagsFile);
+}
+
+std::vector<int> NamelessNumbers() {
+  platform::BinaryFile file;
+  const std::string flags = ReadFlags(file);
+  Check(platform::CloseBinary(file), kFlagsFile);
+  const std::vector<std::string> lines = ReadNamesFile();
+  std::vector<int> nameless;
+  for (std::size_t i = 0; i < flags.size(); ++i)
+    if (flags[i] == 1 && (i >= lines.size() || NameKey(lines[i], kLookupLength).empty()))
+      nameless.push_back(static_cast<int>(i) + 1);
+  return nameless;
+}
+
+void DeleteNumberFiles(std::string_view programDirectory, int number) {
+  const std::string n = std::to_string(number);
+  const std::string customers = std::string(programDirectory) + "\\Kunden\\";
+  const std::string games = std::string(programDirectory) + "\\Spiele\\";
+  const std::string patterns[] = {customers + n + ".*", customers + n + "_*.*", games + n + "_*.*"};
+  const std::string_view views[] = {patterns[0], patterns[1], patterns[2]};
+  const int result = platform::DeleteMatchingFiles(views);
+  if (result < 0) platform::ExitWithIoError(-result, patterns[0]);
 }
 
 void DeleteIfPresent(const std::string& name) {

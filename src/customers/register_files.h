@@ -32,6 +32,14 @@ int TakeLowestFreeNumber();
 // Marks the number as free when it is in use.
 void FreeNumber(int number);
 
+// Ends the program with an I/O error report unless the flags file opens.
+void CheckFlagsFile();
+// Numbers flagged as used whose names line is blank or missing: what a
+// customer creation or deletion stopped half-way leaves.
+std::vector<int> NamelessNumbers();
+// Every file named from the number: number + ".*" and number + "_*" in
+// "Kunden" and number + "_*" in "Spiele" below the program directory.
+void DeleteNumberFiles(std::string_view programDirectory, int number);
 // Deletes the file when it exists; only the probe ignores errors.
 void DeleteIfPresent(const std::string& name);
 

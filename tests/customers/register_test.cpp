@@ -88,19 +88,25 @@ TEST_F(RegisterTest, FindIgnoresBlanksAndLetterCase) {
   EXPECT_EQ(FindOnRow(25, " F1 Hilfe"), 1);
 }
 
-TEST_F(RegisterTest, DeleteBlanksTheLineFreesTheNumberAndRemovesGameAndFilterFiles) {
+// Every file of the number goes, so that the next customer who gets it
+// starts with nothing of the old one's; other numbers' files stay.
+TEST_F(RegisterTest, DeleteBlanksTheLineFreesTheNumberAndRemovesEveryFileOfIt) {
   MakeRegister(Lines({"A", "B", "C"}), Flags({1, 1, 1, 0}));
-  for (const char* file : {"2.spi", "2.flt", "2.Ksp", "2_1.spp", "1.spi", "3.flt"}) WriteKunden(file, "x");
+  const std::string games = root_ + "/TIPORAX/Spiele/";
+  std::filesystem::create_directories(games);
+  for (const char* file : {"2.spi", "2.flt", "2.Ksp", "2_1.spp", "2.sp", "1.spi", "3.flt", "12.spi", "12_2.spp"})
+    WriteKunden(file, "x");
+  for (const char* file : {"2_1.tps", "2_14.tps", "22_1.tps", "12_2.tps"}) std::ofstream(games + file) << "x";
 
   RunWithKeys("", [&] { DeleteCustomer("2"); });
   EXPECT_EQ(KundenBytes(kNames), Lines({"A", "   ", "C"}));
   EXPECT_EQ(KundenBytes(kFlags), Flags({1, 0, 1, 0}));
-  EXPECT_FALSE(KundenHas("2.spi"));
-  EXPECT_FALSE(KundenHas("2.flt"));
-  EXPECT_TRUE(KundenHas("2.Ksp"));    // stays until a new customer 2 gets a fresh one
-  EXPECT_TRUE(KundenHas("2_1.spp"));
-  EXPECT_TRUE(KundenHas("1.spi"));
-  EXPECT_TRUE(KundenHas("3.flt"));
+  EXPECT_EQ(KundenNames(), (std::vector<std::string>{"1.spi", "12.spi", "12_2.spp", "3.flt", "Kunde_Na.Kun",
+                                                     "Kunde_Nr.Kun"}));
+  EXPECT_FALSE(std::filesystem::exists(games + "2_1.tps"));
+  EXPECT_FALSE(std::filesystem::exists(games + "2_14.tps"));
+  EXPECT_TRUE(std::filesystem::exists(games + "22_1.tps"));
+  EXPECT_TRUE(std::filesystem::exists(games + "12_2.tps"));
 
   // The deleted name is found no more; the next new customer gets number 2.
   std::string number;
@@ -109,6 +115,19 @@ TEST_F(RegisterTest, DeleteBlanksTheLineFreesTheNumberAndRemovesGameAndFilterFil
   RunWithKeys("", [&] { AddCustomer("NEU", number); });
   EXPECT_EQ(number, "2");
   EXPECT_EQ(KundenBytes(kNames), Lines({"A", "NEU", "C"}));
+}
+
+// A creation or deletion stopped between its flag and its name leaves a
+// number in use that nobody can find: the start takes it back with its files.
+TEST_F(RegisterTest, NumbersFlaggedWithoutANameAreFreedWithTheirFiles) {
+  MakeRegister(Lines({"A", "   ", "", "D"}), Flags({1, 1, 1, 0, 1, 1}));
+  for (const char* file : {"2.spi", "2.Ksp", "3_1.spp", "5.Ksp", "1.spi", "4.Ksp"}) WriteKunden(file, "x");
+  int freed = 0;
+  RunWithKeys("", [&] { freed = FreeNamelessNumbers(); });
+  EXPECT_EQ(freed, 4);  // 2 and 3 blank, 5 and 6 past the last line
+  EXPECT_EQ(KundenBytes(kFlags), Flags({1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(KundenBytes(kNames), Lines({"A", "   ", "", "D"}));
+  EXPECT_EQ(KundenNames(), (std::vector<std::string>{"1.spi", "4.Ksp", "Kunde_Na.Kun", "Kunde_Nr.Kun"}));
 }
 
 TEST_F(RegisterTest, DeleteOfANumberWithoutALineFreesOnlyItsFlag) {

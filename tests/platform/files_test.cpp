@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/leftovers.h"
+#include "platform/matching_files.h"
 #include "platform/process.h"
 #include "drive_fixture.h"
 
@@ -171,7 +171,7 @@ TEST_F(FileOps, LeftoversAreRemovedByPattern) {
   MakeHostDirectory("Kunden/x.sp");
   const std::string_view patterns[] = {"C:\\Kunden\\*.sp", "C:\\Kunden\\*.fat", "C:\\Kunden\\*.KS1",
                                        "C:\\Kunden\\Kunde_nB.kun", "C:\\Spiele\\*.tpn", "C:\\Fehlt\\*.*"};
-  EXPECT_EQ(platform::RemoveLeftovers(patterns), 5);
+  EXPECT_EQ(platform::DeleteMatchingFiles(patterns), 5);
   EXPECT_EQ(HostNames("Kunden"),
             (std::vector<std::string>{"1.spi", "12.flt", "1_2.spp", "3.Ksp", "Kunde_Na.Kun", "x.sp"}));
   EXPECT_EQ(HostNames("Spiele"), std::vector<std::string>{"1_2.tps"});

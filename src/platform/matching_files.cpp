@@ -1,4 +1,4 @@
-#include "platform/leftovers.h"
+#include "platform/matching_files.h"
 
 #include <string>
 
@@ -6,13 +6,15 @@
 
 namespace tiporax::platform {
 
-int RemoveLeftovers(std::span<const std::string_view> patterns) {
+int DeleteMatchingFiles(std::span<const std::string_view> patterns) {
   int removed = 0;
   for (const std::string_view pattern : patterns) {
     const std::size_t cut = pattern.find_last_of("\\/");
     const std::string_view directory = cut == std::string_view::npos ? std::string_view() : pattern.substr(0, cut + 1);
     for (const FoundFile& found : FindFiles(pattern)) {
-      if (DeleteFile(std::string(directory) + found.name) == 0) ++removed;
+      const int error = DeleteFile(std::string(directory) + found.name);
+      if (error != 0) return -error;
+      ++removed;
     }
   }
   return removed;
