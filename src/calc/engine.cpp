@@ -1,5 +1,6 @@
 // The calculation command: the engine run with its progress box, the
 // overwrite question and the cancel question.
+
 #include "calc/engine.h"
 
 #include <memory>
@@ -11,8 +12,9 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {

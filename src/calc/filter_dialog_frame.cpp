@@ -2,9 +2,11 @@
 
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
-#include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {

@@ -11,10 +11,12 @@
 #include "help/help.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {

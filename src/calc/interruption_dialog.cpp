@@ -11,12 +11,14 @@
 #include "help/help.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {

@@ -10,11 +10,15 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
+#include "ui/frames.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {

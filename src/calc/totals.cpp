@@ -1,14 +1,17 @@
 // The totals box on the right half of the main screen: the filters with
 // their group counts, the number of tips of the last calculation and their
 // cost.
+
 #include "calc/totals.h"
 
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
 #include "platform/cp437.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {

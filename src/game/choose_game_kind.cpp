@@ -6,8 +6,11 @@
 #include "help/help.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {

@@ -1,5 +1,6 @@
 // The game information panel on the left half of the base screen: customer,
 // game, the selection and the tip count with its cost.
+
 #include "game/game_info.h"
 
 #include <string>
@@ -7,8 +8,11 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/frames.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {

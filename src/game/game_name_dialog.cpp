@@ -6,12 +6,15 @@
 #include "help/help.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {

@@ -4,8 +4,10 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

@@ -5,7 +5,10 @@
 #include "help/window_rows.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

@@ -3,6 +3,7 @@
 #include "help/window_rows.h"
 #include "platform/screen.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::help {
 namespace {

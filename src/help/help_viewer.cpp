@@ -5,8 +5,12 @@
 #include "help/help_file.h"
 #include "help/help_paging.h"
 #include "help/window_rows.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

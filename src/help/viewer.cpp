@@ -9,9 +9,12 @@
 #include "help/window_rows.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
-#include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

@@ -6,8 +6,10 @@
 #include "help/window_rows.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::help {
 namespace {

@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "platform/screen.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 

@@ -2,7 +2,9 @@
 
 #include "calc/totals.h"
 #include "platform/files.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::shell {
 

@@ -5,7 +5,8 @@
 #include <initializer_list>
 
 #include "platform/cp437.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::shell {
 namespace {

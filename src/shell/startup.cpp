@@ -10,11 +10,14 @@
 #include "shell/main_loop.h"
 #include "shell/menu_state.h"
 #include "shell/settings.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status_line.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::shell {
 namespace {

@@ -3,11 +3,14 @@
 #include "help/help.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

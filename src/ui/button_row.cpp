@@ -3,10 +3,11 @@
 
 #include "help/help.h"
 #include "ui/box_parts.h"
+#include "ui/colours.h"
 #include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
-#include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

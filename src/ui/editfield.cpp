@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/screen.h"
+#include "ui/colours.h"
 #include "ui/format.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

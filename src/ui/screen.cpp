@@ -1,5 +1,8 @@
 #include "ui/screen.h"
 
+#include "ui/colours.h"
+#include "ui/text_output.h"
+
 #include "platform/screen.h"
 #include "platform/speaker.h"
 

@@ -22,8 +22,13 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 

@@ -19,10 +19,15 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
