@@ -8,7 +8,7 @@
 #include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"

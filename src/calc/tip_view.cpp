@@ -6,7 +6,7 @@
 
 #include "calc/filter_dialog_frame.h"
 #include "calc/totals.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"

@@ -4,7 +4,7 @@
 #include "customers/customer_name.h"
 #include "customers/dialogs.h"
 #include "customers/register.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"

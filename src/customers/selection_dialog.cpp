@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "ui/colours.h"

@@ -1,9 +1,11 @@
 // The dialog " Spiel-Auswahl " that asks what kind of game a new game is.
+
+#include "game/choose_game_kind.h"
+
 #include <string>
 
-#include "game/entry.h"
 #include "game/entry_keys.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"

@@ -1,6 +1,8 @@
 // Removing the current game, or only its filters, from the customer's files.
+
+#include "game/delete_game.h"
+
 #include "game/customer_files.h"
-#include "game/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "shell/bookkeeping.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/customer_files.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"

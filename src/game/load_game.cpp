@@ -1,9 +1,11 @@
 // Loading the current game and its filters from the customer's files.
+
+#include "game/load_game.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "game/customer_files.h"
-#include "game/game_files.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"

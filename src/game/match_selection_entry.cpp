@@ -1,10 +1,12 @@
 // The games entry " Spiele-Eingabe ": up to three outcomes per match in the
 // tip columns GT, AT and ÜT of a system or raster game.
+
+#include "game/match_selection_entry.h"
+
 #include <string>
 
-#include "game/entry.h"
 #include "game/entry_keys.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"

@@ -1,13 +1,15 @@
 // The private tip entry: up to 2000 tips typed cell by cell, ten rows on the
 // screen. The same screen collects the tip patterns of a new raster.
+
+#include "game/private_tip_entry.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "game/entry.h"
 #include "game/entry_keys.h"
 #include "game/private_tip_file.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"

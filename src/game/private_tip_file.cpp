@@ -3,13 +3,11 @@
 #include <string>
 
 #include "game/customer_files.h"
-#include "game/entry.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "ui/dialogs.h"
 
 namespace tiporax::game {
-
 
 int CountUsedRows(const TipStore& store) {
   int count = 0;

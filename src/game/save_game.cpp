@@ -2,12 +2,13 @@
 // game chooser read it back: its record in the game file with its in-use
 // byte, its filter record, its line in the game name file and, for a
 // private game, its tip file.
+
+#include "game/save_game.h"
+
 #include <string>
 #include <vector>
 
 #include "game/customer_files.h"
-#include "game/entry.h"
-#include "game/game_files.h"
 #include "game/game_info.h"
 #include "game/game_name_dialog.h"
 #include "game/private_tip_file.h"

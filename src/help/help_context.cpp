@@ -1,6 +1,5 @@
 #include "help/help_context.h"
 
-#include "help/help.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"

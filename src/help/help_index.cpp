@@ -1,7 +1,8 @@
+#include "help/help_index.h"
+
 #include <array>
 #include <string_view>
 
-#include "help/help.h"
 #include "help/window_rows.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"

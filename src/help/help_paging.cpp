@@ -1,7 +1,7 @@
 #include "help/help_paging.h"
 
 #include "help/window_rows.h"
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/screen.h"
 #include "ui/text_output.h"
 

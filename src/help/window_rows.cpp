@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 #include "ui/text_output.h"
 #include "ui/window_table.h"

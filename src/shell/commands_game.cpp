@@ -1,13 +1,17 @@
 // Menu 1 "Spiel": customers and games.
 #include <string>
 
+#include "calc/totals.h"
 #include "customers/dialogs.h"
 #include "customers/register.h"
-#include "calc/totals.h"
-#include "game/entry.h"
-#include "game/game_files.h"
+#include "game/choose_game_kind.h"
+#include "game/delete_game.h"
 #include "game/game_info.h"
-#include "help/help.h"
+#include "game/load_game.h"
+#include "game/match_selection_entry.h"
+#include "game/private_tip_entry.h"
+#include "game/save_game.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calc/totals.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/scancodes.h"

@@ -1,7 +1,7 @@
 // Start-up and shutdown of the main program.
 #include <string>
 
-#include "help/help.h"
+#include "help/help_context.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"

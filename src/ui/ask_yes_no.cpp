@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/keycodes.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
 #include "ui/dialog_keys.h"

@@ -1,6 +1,6 @@
 #include "ui/colours.h"
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/text_output.h"
 
 namespace tiporax::ui {

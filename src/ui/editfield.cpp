@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 #include "ui/format.h"
 #include "ui/screen.h"

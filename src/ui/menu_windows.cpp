@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/menus.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
 #include "ui/keycodes.h"

@@ -1,4 +1,4 @@
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
 #include "ui/dialog_keys.h"

@@ -3,7 +3,7 @@
 #include "ui/colours.h"
 #include "ui/text_output.h"
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "platform/speaker.h"
 
 namespace tiporax::ui {

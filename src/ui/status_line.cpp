@@ -1,7 +1,7 @@
 #include "ui/status_line.h"
 
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
-#include "platform/screen.h"
 #include "ui/colours.h"
 #include "ui/menus.h"
 #include "ui/status.h"

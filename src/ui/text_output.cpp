@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 
 namespace tiporax::ui {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/colours.h"
 #include "ui/frames.h"
 #include "ui/text_output.h"

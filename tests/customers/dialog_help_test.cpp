@@ -6,7 +6,7 @@
 
 #include "customers/dialogs.h"
 #include "customers_fixture.h"
-#include "help/help.h"
+#include "help/help_context.h"
 
 namespace {
 

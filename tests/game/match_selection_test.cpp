@@ -1,4 +1,4 @@
-#include "game/entry.h"
+#include "game/match_selection_entry.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"

@@ -1,4 +1,5 @@
-#include "game/game_files.h"
+#include "game/load_game.h"
+#include "game/save_game.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"

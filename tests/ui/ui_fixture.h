@@ -6,10 +6,10 @@
 
 #include "harness/console.h"
 #include "harness/toolkit_start.h"
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/speaker.h"
 #include "ui/boxes.h"
 #include "ui/colours.h"

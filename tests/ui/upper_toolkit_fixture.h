@@ -13,12 +13,12 @@
 
 #include "harness/console.h"
 #include "harness/toolkit_start.h"
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "ui/boxes.h"
 #include "ui/colours.h"
 #include "ui/frames.h"

@@ -1,8 +1,10 @@
+#include "help/help_window.h"
+
 #include <string>
 
-#include "help/help.h"
 #include "help/help_context.h"
 #include "help/help_file.h"
+#include "help/help_index.h"
 #include "help/help_paging.h"
 #include "help/window_rows.h"
 #include "ui/boxes.h"

@@ -1,11 +1,10 @@
-#include "help/viewer.h"
+#include "help/file_viewer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "help/help.h"
-#include "help/viewer_lines.h"
-#include "help/viewer_views.h"
+#include "help/file_viewer_lines.h"
+#include "help/file_viewer_views.h"
 #include "help/window_rows.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
