@@ -92,11 +92,11 @@ void Calculate(shell::ProgramState& state) {
   auto run = std::make_unique<EngineRun>();
   if (!StartEngine(*run, job)) {
     ui::MessageBox("Raster nicht vorhanden"_cp);
-    state.dialogResult = 133;
+    state.dialogResult = shell::DialogResult::kRasterMissing;
     return;
   }
   if (!RunWithProgress(*run)) {
-    state.dialogResult = 100;
+    state.dialogResult = shell::DialogResult::kCancelled;
     state.storedTipCount = 0;
     return;
   }

@@ -12,8 +12,8 @@
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"
-#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 #include "ui/text_output.h"
@@ -22,7 +22,7 @@ namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 enum class Focus { Matches, Bounds, Buttons };
 enum class Outcome { Stay, Accepted, Left };
@@ -194,7 +194,7 @@ Outcome BoundsKey(GroupDialog& d, shell::ProgramState& state) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::GotoXY(FieldColumn(d.field), FieldRow(d.field));
-  const int key = ui::ReadDialogKey();
+  const int key = ui::ReadDirectKey().code;
   if (key >= '0' && key <= '9') {
     const int digit = key - '0';
     const int value = d.firstDigit >= 0 ? 10 * d.firstDigit + digit : digit;

@@ -12,7 +12,7 @@
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"
-#include "ui/dialog_keys.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
@@ -23,7 +23,7 @@
 namespace tiporax::calc {
 namespace {
 
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kBoundRow = 9;
 constexpr int kFilter = game::kFilterInterruption;

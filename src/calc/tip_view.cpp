@@ -11,8 +11,8 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "ui/colours.h"
-#include "ui/dialog_keys.h"
 #include "ui/dialogs.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/frames.h"
@@ -24,7 +24,7 @@ namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kPageBytes = 120;  // ten tips
 constexpr int kHome = 71;        // scan codes, the same as "G" and "O"
@@ -146,7 +146,7 @@ void ShowTips(shell::ProgramState& state) {
     const std::int64_t after = position + static_cast<std::int64_t>(got);
     ShowRange(after, ShowPage(page));
     ui::HideCursor();
-    lastKey = ui::ReadDialogKey();
+    lastKey = ui::ReadDirectKey().code;
     ui::ShowCursor();
     if (lastKey >= '1' && lastKey <= '9') {
       position = EnterTipNumber(lastKey, lastKey);

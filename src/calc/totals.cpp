@@ -63,7 +63,7 @@ void ShowTotals(shell::ProgramState& state) {
     DrawBox();
     state.totalsDrawn = true;
   }
-  if (state.dialogResult != 100) DrawFilterList(state);
+  if (state.dialogResult != shell::DialogResult::kTotalsOnly) DrawFilterList(state);
   const auto tips = static_cast<std::int32_t>(state.storedTipCount);
   const std::int32_t cost = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(tips) * static_cast<std::uint32_t>(state.settings.priceTip));

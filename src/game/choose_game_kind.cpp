@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "game/entry_keys.h"
 #include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 #include "ui/text_output.h"
@@ -80,12 +80,12 @@ void DrawLayout() {
 }  // namespace
 
 void ChooseGameKind(shell::ProgramState& state) {
-  namespace k = entry_key;
+  namespace k = ui::direct_key;
   DrawLayout();
   int option = 1;
   for (;;) {
     Highlight(option);
-    const EntryKey key = ReadEntryKey();
+    const ui::DirectKey key = ui::ReadDirectKey();
     switch (key.code) {
       case k::kEnter:
         state.gameKind = kOptions[option - 1].kind;

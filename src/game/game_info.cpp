@@ -133,4 +133,16 @@ void ShowGameInfo(shell::ProgramState& state) {
   ui::SetWindowState(saved);
 }
 
+void ClearInfoArea(shell::ProgramState& state) {
+  const ui::WindowState saved = ui::GetWindowState();
+  ui::SetWindow(41, 2, 78, 24);
+  ui::SetBackColour(5);
+  ui::ClearWindow();
+  ui::SetWindowState(saved);
+  state.filters = FilterBlock{};
+  state.groupTableWork.fill(0);
+  state.privateRowCount = 0;
+  state.totalsDrawn = false;
+}
+
 }  // namespace tiporax::game

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main program.
 #include <string>
 
+#include "game/game_info.h"
 #include "help/help_context.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -60,8 +61,8 @@ void StartProgram(ProgramState& state) {
   ui::ShowBanner();
   ui::SetBackColour(5);
   ui::ClearWindow();
-  ClearInfoArea(state);
-  SetMenuState(state, 1);
+  game::ClearInfoArea(state);
+  SetMenuState(state, MenuState::kNoCustomer);
   ui::DrawBaseLines(state.menu);
   state.tipStore = game::TipStore{};
   RunMainLoop(state);
@@ -71,7 +72,7 @@ void EndProgram(ProgramState& state) {
   ui::SaveScreen();
   AskSaveGame(state);
   if (ui::AskYesNo("Programm beenden ?"_cp, "J", "Ja", "N", "Nein") != 1) {
-    state.commandCode = 0;
+    state.commandCode = CommandCode::kNone;
     ui::RestoreScreen();
     return;
   }
