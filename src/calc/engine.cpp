@@ -78,8 +78,10 @@ bool RunWithProgress(EngineRun& run) {
 }  // namespace
 
 void Calculate(shell::ProgramState& state) {
-  PrepareFilters(state.filters);
-  const EngineJob job = JobFor(state);
+  // The preparation works on the run's own copy: the game keeps its filters
+  // as the user entered them, for the dialogs, the totals box and the next save.
+  EngineJob job = JobFor(state);
+  PrepareFilters(job.filters);
 
   ui::ProgressBox("Spiel wird berechnet"_cp);
   ShowCalculationLine();

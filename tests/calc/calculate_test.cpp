@@ -124,14 +124,16 @@ TEST_F(CalculateTest, RasterGameReadsTheRasterOfItsMatchCounts) {
   EXPECT_EQ(ReadHost(kHostTipFile), tips);
 }
 
-TEST_F(CalculateTest, DropsGroupsWithoutMaximaFromTheGame) {
+// A group without maxima takes no part in the run, but stays in the game.
+TEST_F(CalculateTest, IgnoresGroupsWithoutMaximaAndKeepsThemInTheGame) {
   auto& f = state_.filters;
   f.groupCount(0) = 2;
   SetMembers(f, 0, 2, "7-12");
   f.minimum(0, 2, 1) = 3;  // a minimum alone takes no part
+  const game::FilterBlock entered = f;
   Calculate();
-  EXPECT_EQ(state_.filters.groupCount(0), 1);
   EXPECT_EQ(state_.storedTipCount, kPassing);
+  EXPECT_EQ(state_.filters.bytes, entered.bytes);
 }
 
 }  // namespace
