@@ -1,5 +1,6 @@
 // The calculation command: the engine run with its progress box, the
 // overwrite question and the cancel question.
+
 #include "calc/engine.h"
 
 #include <memory>
@@ -11,8 +12,9 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
@@ -76,8 +78,10 @@ bool RunWithProgress(EngineRun& run) {
 }  // namespace
 
 void Calculate(shell::ProgramState& state) {
-  PrepareFilters(state.filters);
-  const EngineJob job = JobFor(state);
+  // The preparation works on the run's own copy: the game keeps its filters
+  // as the user entered them, for the dialogs, the totals box and the next save.
+  EngineJob job = JobFor(state);
+  PrepareFilters(job.filters);
 
   ui::ProgressBox("Spiel wird berechnet"_cp);
   ShowCalculationLine();
@@ -90,11 +94,11 @@ void Calculate(shell::ProgramState& state) {
   auto run = std::make_unique<EngineRun>();
   if (!StartEngine(*run, job)) {
     ui::MessageBox("Raster nicht vorhanden"_cp);
-    state.dialogResult = 133;
+    state.dialogResult = shell::DialogResult::kRasterMissing;
     return;
   }
   if (!RunWithProgress(*run)) {
-    state.dialogResult = 100;
+    state.dialogResult = shell::DialogResult::kCancelled;
     state.storedTipCount = 0;
     return;
   }

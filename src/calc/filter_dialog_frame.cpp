@@ -1,10 +1,13 @@
+
 #include "calc/filter_dialog_frame.h"
 
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
@@ -85,7 +88,7 @@ int ReadMatchBoxKey(int match) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::GotoXY(kBoxColumn + 1, MatchRow(match));
-  return ui::ReadDialogKey();
+  return ui::ReadDirectKey().code;
 }
 
 }  // namespace tiporax::calc

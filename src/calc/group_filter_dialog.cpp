@@ -8,19 +8,21 @@
 #include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 enum class Focus { Matches, Bounds, Buttons };
 enum class Outcome { Stay, Accepted, Left };
@@ -192,7 +194,7 @@ Outcome BoundsKey(GroupDialog& d, shell::ProgramState& state) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::GotoXY(FieldColumn(d.field), FieldRow(d.field));
-  const int key = ui::ReadDialogKey();
+  const int key = ui::ReadDirectKey().code;
   if (key >= '0' && key <= '9') {
     const int digit = key - '0';
     const int value = d.firstDigit >= 0 ? 10 * d.firstDigit + digit : digit;

@@ -8,20 +8,22 @@
 #include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
 
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kBoundRow = 9;
 constexpr int kFilter = game::kFilterInterruption;

@@ -6,21 +6,25 @@
 
 #include "calc/filter_dialog_frame.h"
 #include "calc/totals.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
+#include "ui/frames.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kPageBytes = 120;  // ten tips
 constexpr int kHome = 71;        // scan codes, the same as "G" and "O"
@@ -142,7 +146,7 @@ void ShowTips(shell::ProgramState& state) {
     const std::int64_t after = position + static_cast<std::int64_t>(got);
     ShowRange(after, ShowPage(page));
     ui::HideCursor();
-    lastKey = ui::ReadDialogKey();
+    lastKey = ui::ReadDirectKey().code;
     ui::ShowCursor();
     if (lastKey >= '1' && lastKey <= '9') {
       position = EnterTipNumber(lastKey, lastKey);

@@ -1,14 +1,17 @@
 // The totals box on the right half of the main screen: the filters with
 // their group counts, the number of tips of the last calculation and their
 // cost.
+
 #include "calc/totals.h"
 
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
 #include "platform/cp437.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
@@ -60,7 +63,7 @@ void ShowTotals(shell::ProgramState& state) {
     DrawBox();
     state.totalsDrawn = true;
   }
-  if (state.dialogResult != 100) DrawFilterList(state);
+  if (state.dialogResult != shell::DialogResult::kTotalsOnly) DrawFilterList(state);
   const auto tips = static_cast<std::int32_t>(state.storedTipCount);
   const std::int32_t cost = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(tips) * static_cast<std::uint32_t>(state.settings.priceTip));

@@ -1,5 +1,6 @@
 // The game information panel on the left half of the base screen: customer,
 // game, the selection and the tip count with its cost.
+
 #include "game/game_info.h"
 
 #include <string>
@@ -7,8 +8,11 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/frames.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -127,6 +131,18 @@ void ShowGameInfo(shell::ProgramState& state) {
         ui::WriteAt(kCodeColumn[c], 7 + m, std::string(1, OutcomeChar(state.matchSelection.at(m, c))));
   }
   ui::SetWindowState(saved);
+}
+
+void ClearInfoArea(shell::ProgramState& state) {
+  const ui::WindowState saved = ui::GetWindowState();
+  ui::SetWindow(41, 2, 78, 24);
+  ui::SetBackColour(5);
+  ui::ClearWindow();
+  ui::SetWindowState(saved);
+  state.filters = FilterBlock{};
+  state.groupTableWork.fill(0);
+  state.privateRowCount = 0;
+  state.totalsDrawn = false;
 }
 
 }  // namespace tiporax::game

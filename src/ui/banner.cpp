@@ -6,8 +6,10 @@
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
 #include "ui/status_line.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {
