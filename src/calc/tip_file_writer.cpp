@@ -1,5 +1,7 @@
 #include "calc/tip_file_writer.h"
 
+#include <string>
+
 #include "platform/files.h"
 #include "platform/process.h"
 
@@ -13,6 +15,23 @@ void Write(TipFileWriter& writer, std::size_t bytes) {
   writer.rows = 0;
 }
 
+// Tip files are made again by the next calculation, so the rename needs no
+// flush and the calculation keeps its speed.
+void CloseAndName(TipFileWriter& writer) {
+  const std::string temporary = writer.file.path;
+  int error = platform::CloseBinary(writer.file);
+  if (error != 0) platform::ExitWithIoError(error, temporary);
+  error = platform::ReplaceDerivedFile(temporary, writer.tipFilePath);
+  if (error != 0) platform::ExitWithIoError(error, writer.tipFilePath);
+}
+
+std::string TemporaryBeside(std::string_view path) {
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t separator = path.find_last_of("\\/");
+  const bool hasExtension = dot != std::string_view::npos && (separator == std::string_view::npos || dot > separator);
+  return std::string(hasExtension ? path.substr(0, dot) : path) + kTipTemporaryExtension;
+}
+
 }  // namespace
 
 void OpenTipFile(TipFileWriter& writer, std::string_view path) {
@@ -22,9 +41,12 @@ void OpenTipFile(TipFileWriter& writer, std::string_view path) {
   writer.lastWriteBytes = 0;
   // The old tips are replaced whole: removing the file first spares the
   // flush that some file systems force when a truncated file is closed.
+  // A rename over an existing file forces the same flush on some file systems.
   platform::DeleteFile(path);
-  const int error = platform::OpenBinary(writer.file, path, platform::OpenMode::Create);
-  if (error != 0) platform::ExitWithIoError(error, path);
+  writer.tipFilePath = std::string(path);
+  const std::string temporary = TemporaryBeside(path);
+  const int error = platform::OpenBinary(writer.file, temporary, platform::OpenMode::Create);
+  if (error != 0) platform::ExitWithIoError(error, temporary);
 }
 
 void WriteFullBlock(TipFileWriter& writer) {
@@ -34,16 +56,12 @@ void WriteFullBlock(TipFileWriter& writer) {
 
 void FinishTipFile(TipFileWriter& writer) {
   if (writer.rows > 0) Write(writer, static_cast<std::size_t>(writer.rows) * game::kTipRowBytes);
-  const std::string path = writer.file.path;
-  const int error = platform::CloseBinary(writer.file);
-  if (error != 0) platform::ExitWithIoError(error, path);
+  CloseAndName(writer);
 }
 
 void AbandonTipFile(TipFileWriter& writer) {
   writer.rows = 0;
-  const std::string path = writer.file.path;
-  const int error = platform::CloseBinary(writer.file);
-  if (error != 0) platform::ExitWithIoError(error, path);
+  CloseAndName(writer);
 }
 
 }  // namespace tiporax::calc

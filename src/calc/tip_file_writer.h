@@ -1,10 +1,13 @@
 // The calculation's output: accepted tips gathered into blocks of 3000 rows
-// and written to the tip file a block at a time.
+// and written a block at a time to a temporary file beside the tip file
+// (extension ".tpn"), which takes the tip file's name when the run ends. A
+// killed run so leaves no tip file, never half of one under its name.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,24 +17,28 @@
 namespace tiporax::calc {
 
 inline constexpr int kTipBlockRows = 3000;
+inline constexpr char kTipTemporaryExtension[] = ".tpn";
 
 struct TipFileWriter {
-  platform::BinaryFile file;
+  platform::BinaryFile file;  // the temporary file
+  std::string tipFilePath;
   std::vector<std::uint8_t> buffer;  // kTipBlockRows rows
   int rows = 0;                      // rows in the buffer
   std::uint32_t fullBlocks = 0;      // blocks of 36000 bytes written
   std::uint32_t lastWriteBytes = 0;  // size of the last write, 0 before any
 };
 
-// Creates (truncates) the tip file. An error ends the program with its report.
+// Removes the old tip file and creates the temporary one. An error ends the
+// program with its report.
 void OpenTipFile(TipFileWriter& writer, std::string_view path);
 inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip);
 // The same for a tip held as matches 1-8 (lowest byte first) and 9-12.
 inline void AppendPackedTip(TipFileWriter& writer, std::uint64_t low, std::uint32_t high);
 void WriteFullBlock(TipFileWriter& writer);
-// Writes the rows still buffered and closes the file.
+// Writes the rows still buffered, closes the file and gives it its name.
 void FinishTipFile(TipFileWriter& writer);
-// Closes the file without writing the buffer (a cancelled run).
+// Closes the file without writing the buffer (a cancelled run) and gives it
+// its name: it keeps the whole blocks written so far.
 void AbandonTipFile(TipFileWriter& writer);
 
 inline void AppendTip(TipFileWriter& writer, const game::TipRow& tip) {

@@ -95,6 +95,36 @@ std::string RasterNameOf(std::string_view record) {
   return name;
 }
 
+std::string FindGameRecord(const GameFile& file, std::uint8_t number) {
+  std::string found(kGameRecordBytes, '\0');
+  for (std::string_view record : file.records)
+    if (NamesGame(record, number)) found.assign(record);
+  return found;
+}
+
+bool FindFilterBlock(std::string_view filterFile, std::uint8_t number, FilterBlock& block) {
+  bool found = false;
+  for (std::string_view record : WholeRecords(filterFile, 0, kFilterRecordBytes)) {
+    if (!NamesGame(record, number)) continue;
+    std::copy(record.begin() + 1, record.end(), block.bytes.begin());
+    found = true;
+  }
+  return found;
+}
+
+int DecodePrivateTips(std::string_view bytes, TipStore& store) {
+  store = TipStore{};
+  const std::size_t rows = std::min<std::size_t>(bytes.size() / kTipRowBytes, static_cast<std::size_t>(kTipStoreRows));
+  for (std::size_t r = 0; r < rows; ++r)
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(r * kTipRowBytes), kTipRowBytes, store.rows[r].begin());
+  return static_cast<int>(rows);
+}
+
+void FreeUnnamedNumbers(const std::vector<std::string>& names, std::array<std::uint8_t, 251>& used) {
+  for (std::size_t n = 1; n < used.size(); ++n)
+    if (n > names.size() || names[n - 1].empty()) used[n] = 0;
+}
+
 bool ReadNameFile(std::string_view name, std::vector<std::string>& lines) {
   lines.clear();
   if (!platform::FileOpens(name)) return false;

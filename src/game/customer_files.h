@@ -63,6 +63,20 @@ std::string EncodeGameRecord(std::uint8_t number, const MatchSelection& selectio
 // The raster name of a game record: its nonzero bytes without blanks.
 std::string RasterNameOf(std::string_view record);
 
+// The selection and raster bytes of game `number` (its last record), or
+// all zero when the file has none.
+std::string FindGameRecord(const GameFile& file, std::uint8_t number);
+// Copies the last filter record of the game into `block`; false when the
+// filter file holds none (the block is left as it is).
+bool FindFilterBlock(std::string_view filterFile, std::uint8_t number, FilterBlock& block);
+// Whole private tip rows, at most the store's 2000, into a cleared store;
+// gives the number of rows.
+int DecodePrivateTips(std::string_view bytes, TipStore& store);
+// A game number whose line in the name file is empty or missing is free,
+// also when the game file still marks it: deleting a game takes its name
+// first, and a save writes the name last.
+void FreeUnnamedNumbers(const std::vector<std::string>& names, std::array<std::uint8_t, 251>& used);
+
 // The game name file: lines as they stand; a name is a line's first 20 characters.
 bool ReadNameFile(std::string_view name, std::vector<std::string>& lines);
 void WriteNameFile(std::string_view temporary, std::string_view name,

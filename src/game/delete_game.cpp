@@ -43,9 +43,11 @@ void DeleteGameFilters(shell::ProgramState& state) {
   ClearInfoArea(state);
 }
 
+// The name goes first: without it the game is no longer listed and its
+// number is free (FreeUnnamedNumbers). Then its record, its filters and its
+// private tips, so a run stopped at any step leaves the whole game or none.
 void DeleteGame(shell::ProgramState& state) {
   if (ui::AskYesNo("Spiel löschen ?"_cp, "J", "Ja", "N", "Nein") != 1) return;
-  if (state.activeFilterCount != 0) DeleteGameFilters(state);
   const std::uint8_t number = state.gameNumber;
 
   EnterCustomerDirectory(state.settings.programDirectory);
@@ -67,12 +69,13 @@ void DeleteGame(shell::ProgramState& state) {
       if (RecordNumber(record) != number) bytes += record;
     ReplaceThroughTemporary(CustomerFile(state.customerNumber, ".sp"), games, bytes);
   }
+  LeaveCustomerDirectory(state.settings.programDirectory);
 
+  if (state.activeFilterCount != 0) DeleteGameFilters(state);
   if (state.gameKind == kGamePrivate) {
     if (!state.workFile.empty()) platform::DeleteFile(state.workFile);
     state.gameKind = kGameSystem;
   }
-  LeaveCustomerDirectory(state.settings.programDirectory);
   state.gameNumber = 0;
 }
 

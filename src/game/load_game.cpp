@@ -24,12 +24,7 @@ using namespace tiporax::literals;
 std::size_t LoadPrivateTips(shell::ProgramState& state) {
   std::string bytes;
   if (!ReadWholeFile(CustomerFile(state.customerNumber, "_" + state.gameNumberText + ".spp"), bytes)) return 0;
-  state.tipStore = TipStore{};
-  const std::size_t rows =
-      std::min<std::size_t>(bytes.size() / kTipRowBytes, static_cast<std::size_t>(kTipStoreRows));
-  for (std::size_t r = 0; r < rows; ++r)
-    std::memcpy(state.tipStore.rows[r].data(), bytes.data() + r * kTipRowBytes, kTipRowBytes);
-  state.tipCount = static_cast<std::uint32_t>(rows);
+  state.tipCount = static_cast<std::uint32_t>(DecodePrivateTips(bytes, state.tipStore));
   return bytes.size();
 }
 
@@ -63,17 +58,16 @@ void LoadGame(shell::ProgramState& state) {
   if (!ReadGameFile(CustomerFile(state.customerNumber, ".spi"), file)) {
     state.gameUsed.fill(0);
     state.gameNumber = 1;
-    state.gameNumberText = "1";
+    state.gameNumberText = std::to_string(state.gameNumber);
     LeaveCustomerDirectory(state.settings.programDirectory);
   } else {
     state.gameUsed.fill(0);
     std::copy(file.table.begin(), file.table.end(), state.gameUsed.begin());
+    std::vector<std::string> names;
+    if (ReadNameFile(CustomerFile(state.customerNumber, ".Ksp"), names)) FreeUnnamedNumbers(names, state.gameUsed);
     if (LoadPrivateTips(state) > 0) state.gameKind = kGamePrivate;
-    for (std::string_view record : file.records) {
-      if (!NamesGame(record, state.gameNumber)) continue;
-      std::memcpy(state.matchSelection.bytes.data(), record.data() + 1, 36);
-      rasterRecord.assign(record);
-    }
+    rasterRecord = FindGameRecord(file, state.gameNumber);
+    std::memcpy(state.matchSelection.bytes.data(), rasterRecord.data() + 1, 36);
     LeaveCustomerDirectory(state.settings.programDirectory);
     LoadFilters(state);
   }
@@ -103,10 +97,7 @@ void LoadFilters(shell::ProgramState& state) {
     ClearInfoArea(state);
     return;
   }
-  for (std::string_view record : WholeRecords(bytes, 0, kFilterRecordBytes)) {
-    if (!NamesGame(record, state.gameNumber)) continue;
-    std::memcpy(state.filters.bytes.data(), record.data() + 1, kFilterBlockBytes);
-  }
+  FindFilterBlock(bytes, state.gameNumber, state.filters);
   state.activeFilterCount = static_cast<std::uint8_t>(CountFilterFlags(state.filters));
   LeaveCustomerDirectory(state.settings.programDirectory);
 }

@@ -31,8 +31,9 @@ void WritePrivateTipFile(const shell::ProgramState& state, int count) {
     bytes.append(reinterpret_cast<const char*>(state.tipStore.rows[r].data()), kTipRowBytes);
   EnterCustomerDirectory(state.settings.programDirectory);
   const std::string name = CustomerFile(state.customerNumber, "_" + state.gameNumberText + ".spp");
-  const int error = platform::WriteFileBytes(name, bytes);
-  if (error != 0) platform::ExitWithIoError(error, name);
+  // Stored data: through a temporary file that reaches the disk first.
+  ReplaceThroughTemporary(CustomerFile(state.customerNumber, "_" + state.gameNumberText + kPrivateTipTemporary),
+                          name, bytes);
   LeaveCustomerDirectory(state.settings.programDirectory);
 }
 

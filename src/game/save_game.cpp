@@ -47,7 +47,7 @@ void TakeNumber(shell::ProgramState& state, int number) {
   state.workFile = GameFileName(state.settings.programDirectory, "\\Spiele\\", state.customerNumber,
                                  state.gameNumberText, ".tps");
   if (!platform::FileOpens(oldWorkFile)) return;
-  const int error = platform::ReplaceFile(oldWorkFile, state.workFile);
+  const int error = platform::ReplaceDerivedFile(oldWorkFile, state.workFile);
   if (error != 0) platform::ExitWithIoError(error, state.workFile);
 }
 
