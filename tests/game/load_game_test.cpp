@@ -117,6 +117,24 @@ TEST_F(LoadGameTest, MissingGameFileMeansNoGamesYet) {
   EXPECT_EQ(state().filters.bytes[0], 42);  // the filters are not read
 }
 
+// A game is only there with its name: a delete takes the name first and a
+// save writes it last, so a number marked in the game file without a name
+// was left by a stopped run and is free for the next new game.
+TEST_F(LoadGameTest, NumbersWithoutANameAreFree) {
+  Write("Kunden/1.spi", Table({1, 2, 4, 7}) + Record(4, Uniform("1  ")) + Record(7, Uniform("2  ")));
+  Write("Kunden/1.Ksp", "Eins\r\n\r\n\r\nVier\r\n");
+  game::LoadGame(state());
+  EXPECT_EQ(state().gameUsed[1], 1);
+  EXPECT_EQ(state().gameUsed[2], 0);
+  EXPECT_EQ(state().gameUsed[4], 1);
+  EXPECT_EQ(state().gameUsed[7], 0);  // past the last line
+  EXPECT_EQ(state().matchSelection.bytes, Uniform("1  ").bytes);
+  // Without a name file the game file alone says which numbers are used.
+  std::filesystem::remove(Host("Kunden/1.Ksp"));
+  game::LoadGame(state());
+  EXPECT_EQ(state().gameUsed[7], 1);
+}
+
 TEST_F(LoadGameTest, FiltersLaterRecordWinsAndOtherGamesKeepMemory) {
   Write("Kunden/1.flt", FilterRecord(4, 1, {0}) + FilterRecord(2, 2, {0, 1, 2}) + FilterRecord(4, 3, {0, 4}));
   game::LoadFilters(state());

@@ -86,6 +86,7 @@ TEST_F(SaveGameTest, SystemGameOverAPrivateGameDropsItsTipFile) {
 TEST_F(SaveGameTest, LoadGameReadsTheSavedGameBack) {
   const auto selection = Selection({"12 ", "12 ", "12X", "1", "2", "X", "1", "2", "X", "1", "2", "X"});
   Write("Kunden/1.spi", Table({1}) + Record(1, Uniform("1  ")));
+  Write("Kunden/1.Ksp", "Eins\r\n");
   state().gameUsed[1] = 1;
   SetGame(5);
   state().gameName = "Fünf";

@@ -251,7 +251,7 @@ TEST_F(CustomerGameFlow, DeletingAGameAndThenTheCustomer) {
   EXPECT_EQ(ReadProgramFile("Kunden/Kunde_Nr.Kun"), Flags("01"));
   EXPECT_FALSE(ProgramFileExists("Kunden/1.spi"));
   EXPECT_FALSE(ProgramFileExists("Kunden/1.flt"));
-  EXPECT_EQ(ReadProgramFile("Kunden/1.Ksp"), "\r\nZweites\r\n");  // stays
+  EXPECT_FALSE(ProgramFileExists("Kunden/1.Ksp"));  // every file of the number goes
   EXPECT_EQ(RowText(4).substr(13, 20), std::string(20, ' ')) << ScreenUtf8();
   EXPECT_EQ(Program().customerName, "");
   EXPECT_EQ(Program().customerNumber, "");

@@ -119,7 +119,7 @@ TEST_F(ProgramFlow, FullGameTable) {
   table[0] = 0;
   WriteProgramFile("Kunden/1.spi", table + '\x07' + SelectionBytes(kBankers) + std::string(8, '\0'));
   std::string names;
-  for (int n = 1; n <= 249; ++n) names += (n == 7 ? "Sieben" : "") + std::string("\r\n");
+  for (int n = 1; n <= 249; ++n) names += (n == 7 ? "Sieben" : "Spiel " + std::to_string(n)) + "\r\n";
   WriteProgramFile("Kunden/1.Ksp", names);
 
   const std::string chosen = kAnyKey + ChooseCustomer("Meier");
