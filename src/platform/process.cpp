@@ -22,4 +22,14 @@ void ExitWithIoError(int dosError, std::string_view file) {
   ExitProgram(dosError);
 }
 
+void ExitWithReport(std::string_view text, int code) {
+  if (CurrentConsole() == ConsoleKind::Terminal) StopConsole();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::cerr << "TIPORAX: " << cp437::ToUtf8(text.substr(0, end)) << "\n";
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  ExitProgram(code);
+}
+
 }  // namespace tiporax::platform

@@ -25,6 +25,11 @@ enum DosError : int {
 // number and the file, and the number as exit code.
 [[noreturn]] void ExitWithIoError(int dosError, std::string_view file);
 
+// Ends the program before it has really started: the text (code page 437,
+// lines separated by "\n", each shown after "TIPORAX: ") on standard error,
+// after the terminal is given back, and the exit code.
+[[noreturn]] void ExitWithReport(std::string_view text, int code);
+
 struct ProgramExit {
   int code;
 };

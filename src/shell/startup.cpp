@@ -11,6 +11,7 @@
 #include "shell/main_loop.h"
 #include "shell/menu_state.h"
 #include "shell/settings.h"
+#include "shell/startup_checks.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/menus.h"
@@ -47,8 +48,9 @@ void StartProgram(ProgramState& state) {
   state.customerName.clear();
   state.gameNumber = 0;
   state.gameName.clear();
-  // A missing directory leaves the current one; paths then start at its root.
+  TakeProgramDirectory(state.settings, "Wettkron.ini");
   platform::ChangeDirectory(state.settings.programDirectory);
+  TidyProgramDirectory(state.settings);
   state.workFile.clear();
   state.filters = game::FilterBlock{};
   state.calculationValid = true;

@@ -8,6 +8,7 @@
 #include "harness/toolkit_start.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/directory_lock.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -64,12 +65,15 @@ int RunProgram(std::string_view keys, bool colour) {
   // The start batch file changes into the program directory first.
   platform::ChangeDirectory("C:\\TIPORAX");
   QueueKeys(keys);
+  // The directory lock goes with the run, as it goes with a process.
+  int code = -2;
   try {
     shell::StartProgram(shell::Program());
   } catch (const platform::ProgramExit& exit) {
-    return exit.code;
+    code = exit.code;
   }
-  return -2;
+  platform::ReleaseDirectory();
+  return code;
 }
 
 std::string HostFile(const Installation& installation, std::string_view relative) {

@@ -86,17 +86,37 @@ std::optional<std::string> LastRecord(const std::optional<std::string>& file, st
   return found;
 }
 
-// Everything that makes up game n of customer c: its name line, game table
-// byte and record, filter record and private tips.
-std::string GameOf(const std::map<std::string, std::string>& files, int c, int n) {
+// The parts of game n of customer c: its name line, game table byte and
+// record, filter record and private tips.
+struct GameParts {
+  std::string name, used, record, filter, tips;
+  bool operator==(const GameParts&) const = default;
+};
+GameParts GameOf(const std::map<std::string, std::string>& files, int c, int n) {
   const std::string customer = "Kunden/" + std::to_string(c);
   const std::optional<std::string> spi = Get(files, customer + ".spi");
-  std::string whole = "name:" + Lines(Get(files, customer + ".Ksp").value_or(""))[static_cast<std::size_t>(n) - 1];
-  whole += "|used:" + std::to_string(spi && spi->size() > static_cast<std::size_t>(n) ? (*spi)[n] != 0 : 0);
-  whole += "|game:" + LastRecord(spi, 250, 45, n).value_or("none");
-  whole += "|filter:" + LastRecord(Get(files, customer + ".flt"), 0, 885, n).value_or("none");
-  whole += "|tips:" + Get(files, customer + "_" + std::to_string(n) + ".spp").value_or("none");
-  return whole;
+  const std::vector<std::string> names = Lines(Get(files, customer + ".Ksp").value_or(""));
+  GameParts parts;
+  parts.name = static_cast<std::size_t>(n) <= names.size() ? names[static_cast<std::size_t>(n) - 1] : "";
+  parts.used = spi && spi->size() > static_cast<std::size_t>(n) && (*spi)[static_cast<std::size_t>(n)] != 0 ? "1" : "0";
+  parts.record = LastRecord(spi, 250, 45, n).value_or("none");
+  parts.filter = LastRecord(Get(files, customer + ".flt"), 0, 885, n).value_or("none");
+  parts.tips = Get(files, customer + "_" + std::to_string(n) + ".spp").value_or("none");
+  return parts;
+}
+
+// A listed game is one the run left as it was or made whole; one listed
+// before and after may mix old and new parts (a save rewrites them one by
+// one), but every part is an old or a new one and the game is in the table.
+bool IsWholeGame(const GameParts& now, const GameParts& old, const GameParts& made) {
+  const bool listedBefore = !old.name.empty(), listedAfter = !made.name.empty();
+  if (!listedBefore || !listedAfter) return now == (listedBefore ? old : made);
+  const auto either = [](const std::string& part, const std::string& a, const std::string& b) {
+    return part == a || part == b;
+  };
+  return now.used == "1" && now.record != "none" && either(now.name, old.name, made.name) &&
+         either(now.record, old.record, made.record) && either(now.filter, old.filter, made.filter) &&
+         either(now.tips, old.tips, made.tips);
 }
 
 class InterruptedWrites : public ::testing::Test {
@@ -171,9 +191,7 @@ class InterruptedWrites : public ::testing::Test {
       for (std::size_t n = 1; n <= games.size(); ++n) {
         if (games[n - 1].empty()) continue;
         const int c = static_cast<int>(k), g = static_cast<int>(n);
-        const std::string game = GameOf(files, c, g);
-        const bool whole = (Get(old, "Kunden/" + number + ".Ksp") && game == GameOf(old, c, g)) ||
-                           (Get(made, "Kunden/" + number + ".Ksp") && game == GameOf(made, c, g));
+        const bool whole = IsWholeGame(GameOf(files, c, g), GameOf(old, c, g), GameOf(made, c, g));
         EXPECT_TRUE(whole) << "customer " << k << " game " << n << " is no whole version: " << where;
       }
     }
@@ -188,7 +206,9 @@ class InterruptedWrites : public ::testing::Test {
     ASSERT_EQ(exitCode, 255) << "the run should end waiting for a key";
     const FileSet after = Files();
     ASSERT_NE(before, after) << "the run changed nothing";
-    ASSERT_GE(points.size(), static_cast<std::size_t>(minimumPoints));
+    std::string shown;
+    for (const ChangePoint& point : points) shown += point.shown + "\n";
+    ASSERT_GE(points.size(), static_cast<std::size_t>(minimumPoints)) << shown;
     for (const ChangePoint& point : points) {
       const std::string where = "killed at " + point.shown;
       CopyTree(installation_.hostRoot, work_);
@@ -224,8 +244,10 @@ TEST_F(InterruptedWrites, DeletingACustomer) {
   KillAtEveryPoint(kStart + ChooseCustomer("Meier") + Alt('s') + Text("D") + kYes, 4);
 }
 
+// The calculation must come last: a key typed ahead would stop it.
 TEST_F(InterruptedWrites, CalculatingATipFileOverAnOldOne) {
-  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kSecondGame + ShiftF(7) + ShiftF(7) + kYes, 8);
+  std::ofstream(HostFile(installation_, "Spiele/1_2.tps"), std::ios::binary) << std::string(36, '\1');
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kSecondGame + ShiftF(7) + kYes, 8);
 }
 
 }  // namespace

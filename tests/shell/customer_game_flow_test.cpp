@@ -308,6 +308,9 @@ TEST_F(CustomerGameFlow, RenameToANameOnFileIsRefused) {
 
 TEST_F(CustomerGameFlow, FullRegisterCreatesNoCustomer) {
   WriteProgramFile("Kunden/Kunde_Nr.Kun", std::string(500, '\x01'));
+  std::string names;
+  for (int k = 1; k <= 500; ++k) names += "KUNDE " + std::to_string(k) + "\r\n";
+  WriteProgramFile("Kunden/Kunde_Na.Kun", names);
   EXPECT_EQ(RunProgram(kAnyKey), -1);
   const std::string base = ScreenUtf8();
 
@@ -321,7 +324,7 @@ TEST_F(CustomerGameFlow, FullRegisterCreatesNoCustomer) {
   EXPECT_FALSE(Program().menu.usable(1, 2));
   EXPECT_FALSE(Program().menu.usable(1, 4));
   EXPECT_EQ(ReadProgramFile("Kunden/Kunde_Nr.Kun"), std::string(500, '\x01'));
-  EXPECT_EQ(ReadProgramFile("Kunden/Kunde_Na.Kun"), "");
+  EXPECT_EQ(ReadProgramFile("Kunden/Kunde_Na.Kun"), names);
   // Nothing else was written into "Kunden".
   int files = 0;
   for (const auto& entry :

@@ -135,12 +135,4 @@ TEST_F(ProgramFlow, ViewerShowsTheCustomerReportOrSaysItIsMissing) {
   EXPECT_EQ(ScreenUtf8(), base);
 }
 
-TEST_F(ProgramFlow, MissingSettingsFileStartsAllTheSame) {
-  std::remove(HostFile(installation_, "Wettkron.ini").c_str());
-  EXPECT_EQ(RunProgram(kAnyKey), -1);
-  EXPECT_EQ(Program().settings.programDirectory, "");
-  EXPECT_EQ(Program().settings.colourDisplay, 0);
-  EXPECT_EQ(RunProgram(kAnyKey + Alt('x') + Text("J")), 0);
-}
-
 }  // namespace

@@ -40,4 +40,42 @@ TEST(TerminalFlow, StartMenuAndAltX) {
   fs::remove_all(pattern, ignored);
 }
 
+// A second TIPORAX on the same directory, in another terminal, is refused
+// while the first runs; once the first has ended the directory is free.
+TEST(TerminalFlow, SecondProgramOnTheSameDirectoryIsRefused) {
+  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  char pattern[] = "/tmp/tiporax-install-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string installation = std::string(pattern) + "/TIPORAX";
+  const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
+                           installation + "'";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  const std::string program = "'" + BinaryPath("TIPORAX") + "'";
+
+  TmuxSession first;
+  ASSERT_TRUE(StartTmux(first, installation, program));
+  EXPECT_TRUE(WaitForPane(first, "T I P O R A X")) << CapturePane(first);
+  TmuxSession second;
+  ASSERT_TRUE(StartTmux(second, installation, program));
+  EXPECT_EQ(WaitForExit(second), "5");
+  EXPECT_NE(CapturePane(second).find("TIPORAX: Bitte das andere Programm zuerst beenden."), std::string::npos)
+      << CapturePane(second);
+  StopTmux(second);
+
+  SendKeys(first, "Space");
+  EXPECT_TRUE(WaitForPane(first, "F10 Menü  Alt-X Ende")) << CapturePane(first);
+  SendKeys(first, "M-x");
+  EXPECT_TRUE(WaitForPane(first, "Programm beenden ?")) << CapturePane(first);
+  SendKeys(first, "j");
+  EXPECT_EQ(WaitForExit(first), "0");
+  StopTmux(first);
+
+  TmuxSession third;
+  ASSERT_TRUE(StartTmux(third, installation, program));
+  EXPECT_TRUE(WaitForPane(third, "Weiter - Bitte eine Taste drücken")) << CapturePane(third);
+  StopTmux(third);
+  std::error_code ignored;
+  fs::remove_all(pattern, ignored);
+}
+
 }  // namespace

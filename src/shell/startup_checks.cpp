@@ -1,0 +1,80 @@
+#include "shell/startup_checks.h"
+
+#include <array>
+#include <string>
+
+#include "calc/tip_file_writer.h"
+#include "customers/register.h"
+#include "customers/register_files.h"
+#include "game/private_tip_file.h"
+#include "platform/cp437.h"
+#include "platform/directory_lock.h"
+#include "platform/files.h"
+#include "platform/matching_files.h"
+#include "platform/process.h"
+#include "raster/raster_store.h"
+
+namespace tiporax::shell {
+namespace {
+
+using namespace tiporax::literals;
+
+bool IsUsableProgramDirectory(const std::string& directory) {
+  return !directory.empty() && platform::DirectoryExists(directory) &&
+         platform::DirectoryExists(directory + "\\Kunden");
+}
+
+}  // namespace
+
+void TakeProgramDirectory(const ProgramSettings& settings, std::string_view settingsFile) {
+  const std::string& directory = settings.programDirectory;
+  if (!IsUsableProgramDirectory(directory)) {
+    const std::string path = platform::ExpandPath(settingsFile);
+    std::string report(std::string_view("Wettkron.ini fehlt oder nennt kein Programmverzeichnis."));
+    if (platform::FileOpens(settingsFile))
+      report += "\nGelesen: " + path + ", Zeile 4: \"" + directory + "\"" +
+                (directory.empty() ? std::string() : " (kein Verzeichnis mit Unterverzeichnis Kunden)");
+    else
+      report += "\nGesucht: " + path + " (nicht vorhanden)";
+    report += "\nBitte TIPORAX mit install einrichten oder in Zeile 4 das Programmverzeichnis eintragen";
+    report += "\nund TIPORAX aus dem Programmverzeichnis starten.";
+    platform::ExitWithReport(report, kExitNoProgramDirectory);
+  }
+  switch (platform::HoldDirectory(directory)) {
+    case platform::DirectoryLock::Held:
+      return;
+    case platform::DirectoryLock::InUse:
+      platform::ExitWithReport("Das Programmverzeichnis " + directory +
+                                   " wird schon von einem anderen TIPORAX benutzt.\n"
+                                   "Bitte das andere Programm zuerst beenden.",
+                               kExitDirectoryInUse);
+    case platform::DirectoryLock::Failed:
+      break;
+  }
+  platform::ExitWithReport("Das Programmverzeichnis " + directory + " kann nicht gesperrt werden (" +
+                               platform::kLockFileName + ")." + std::string("\nBitte die Schreibrechte prüfen."_cp),
+                           kExitDirectoryInUse);
+}
+
+void TidyProgramDirectory(const ProgramSettings& settings) {
+  const std::string customers = settings.programDirectory + "\\Kunden\\";
+  const std::string games = settings.programDirectory + "\\Spiele\\";
+  const std::array<std::string, 7> patterns = {
+      customers + std::string(customers::kNamesTemporary),
+      customers + "*.sp",
+      customers + "*.fat",
+      customers + "*.Ks1",
+      customers + "*" + game::kPrivateTipTemporary,
+      games + "*" + calc::kTipTemporaryExtension,
+      settings.programDirectory + "\\RST\\" + raster::kRasterTempName,
+  };
+  std::array<std::string_view, patterns.size()> views;
+  for (std::size_t i = 0; i < patterns.size(); ++i) views[i] = patterns[i];
+  platform::DeleteMatchingFiles(views);  // what cannot go stays, harmless
+  // A register that is not complete is reported by the first operation on it.
+  if (platform::FileOpens(customers + std::string(customers::kNamesFile)) &&
+      platform::FileOpens(customers + std::string(customers::kFlagsFile)))
+    customers::FreeNamelessNumbers();
+}
+
+}  // namespace tiporax::shell

@@ -1,0 +1,26 @@
+// What start-up makes sure of before the banner: a usable program directory
+// named by the settings, held by this program alone, and tidied up after a
+// run that was stopped half-way.
+#pragma once
+
+#include <string_view>
+
+#include "shell/program_state.h"
+
+namespace tiporax::shell {
+
+inline constexpr int kExitNoProgramDirectory = 3;  // as the path-not-found error
+inline constexpr int kExitDirectoryInUse = 5;      // as the access-denied error
+
+// Without a program directory (with its "Kunden") the program says so in
+// German and ends with kExitNoProgramDirectory, touching nothing. Then it
+// takes the directory's lock; when another program holds it, or it cannot
+// be taken, it says so and ends with kExitDirectoryInUse.
+void TakeProgramDirectory(const ProgramSettings& settings, std::string_view settingsFile);
+
+// Run while the directory is held and current: deletes the temporary files
+// an interrupted rewrite left and frees the register numbers that a stopped
+// creation or deletion of a customer left without a name.
+void TidyProgramDirectory(const ProgramSettings& settings);
+
+}  // namespace tiporax::shell
