@@ -10,7 +10,6 @@
 #include "calc/filter_rules.h"
 #include "help/help_window.h"
 #include "platform/cp437.h"
-#include "ui/button_pair.h"
 #include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/direct_keys.h"
@@ -232,18 +231,14 @@ Outcome BoundsKey(GroupDialog& d, shell::ProgramState& state) {
 }
 
 Outcome ButtonsTurn(GroupDialog& d, shell::ProgramState& state) {
-  int result = d.buttonEntry;
-  int key = 0;
-  ui::ButtonPairWithKeys(kButtonColumn, kButtonRow, "OK", "Esc", std::to_string(1005 + d.mode),
-                         result, key);
-  if (key != 0) {
-    static constexpr int kKeys[] = {0, dk::kPgUp, dk::kPgDn, dk::kCtrlG, dk::kDel};
-    d.buttonEntry = result == 3 ? 3 : 2;
-    GroupKey(d, state, kKeys[key]);
-    if (d.focus != Focus::Buttons) ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  const FilterButtonTurn turn = RunFilterButtons(std::to_string(1005 + d.mode), d.buttonEntry);
+  if (turn.dialogKey != 0) {
+    d.buttonEntry = turn.nextEntry;
+    GroupKey(d, state, turn.dialogKey);
+    if (d.focus != Focus::Buttons) DrawFilterButtons();
     return Outcome::Stay;
   }
-  switch (result) {
+  switch (turn.result) {
     case 1:
       d.focus = Focus::Bounds;
       d.field = 6;
@@ -259,7 +254,7 @@ Outcome ButtonsTurn(GroupDialog& d, shell::ProgramState& state) {
       d.match = 1;
       break;
   }
-  ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  DrawFilterButtons();
   return Outcome::Stay;
 }
 
