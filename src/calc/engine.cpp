@@ -12,8 +12,10 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/ask_yes_no.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
+#include "ui/progress_box.h"
 #include "ui/text_output.h"
 
 namespace tiporax::calc {
@@ -21,7 +23,8 @@ namespace {
 
 using namespace tiporax::literals;
 
-constexpr int kBarRow = 13;
+// The engine counts the cells of the toolkit's progress bar.
+static_assert(kProgressCells == ui::kProgressBarCells);
 
 EngineJob JobFor(const shell::ProgramState& state) {
   EngineJob job;
@@ -61,7 +64,7 @@ bool RunWithProgress(EngineRun& run) {
       case EngineStop::RasterMissing:
         return true;
       case EngineStop::ProgressCell:
-        ui::WriteAt(23 + run.cellToDraw, kBarRow, "█"_cp);
+        ui::WriteAt(ui::kProgressBarFirstColumn - 1 + run.cellToDraw, ui::kProgressBarRow, "█"_cp);
         platform::FlushScreenThrottled();
         break;
       case EngineStop::KeyWaiting:
@@ -104,7 +107,7 @@ void Calculate(shell::ProgramState& state) {
   }
   std::string bar;
   for (int i = 0; i < kProgressCells - 1; ++i) bar += "█"_cp;
-  ui::WriteAt(24, kBarRow, bar);
+  ui::WriteAt(ui::kProgressBarFirstColumn, ui::kProgressBarRow, bar);
   state.storedTipCount = run->cursor.accepted;
   ui::SetTextColour(15);
   ui::SetBackColour(0);

@@ -91,4 +91,21 @@ int ReadMatchBoxKey(int match) {
   return ui::ReadDirectKey().code;
 }
 
+void DrawFilterButtons() { ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc"); }
+
+FilterButtonTurn RunFilterButtons(std::string_view helpTopic, int entry) {
+  // ButtonPairWithKeys numbers the extra keys 1 to 4.
+  static constexpr int kKeys[] = {0, ui::direct_key::kPgUp, ui::direct_key::kPgDn,
+                                  ui::direct_key::kCtrlG, ui::direct_key::kDel};
+  FilterButtonTurn turn;
+  turn.result = entry;
+  int key = 0;
+  ui::ButtonPairWithKeys(kButtonColumn, kButtonRow, "OK", "Esc", helpTopic, turn.result, key);
+  if (key != 0) {
+    turn.dialogKey = kKeys[key];
+    turn.nextEntry = turn.result == 3 ? 3 : 2;
+  }
+  return turn;
+}
+
 }  // namespace tiporax::calc

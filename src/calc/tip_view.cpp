@@ -11,11 +11,11 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/frames.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/text_output.h"
 #include "ui/window_table.h"
@@ -59,11 +59,6 @@ void ShowKeyLine() {
   ui::WriteAt(1, 25, " Tip - Ansicht      Weiter mit beliebiger Bild Taste");
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 // Shows the page; gives the number of nonzero cells.
 int ShowPage(const std::array<std::uint8_t, kPageBytes>& page) {
   ui::SetTextColour(0);
@@ -83,8 +78,8 @@ void ShowRange(std::int64_t after, int nonzero) {
   const std::int64_t first = last - nonzero / game::kTipRowBytes + 1;
   ui::SetTextColour(15);
   ui::SetBackColour(0);
-  ui::WriteAt(52, 18, RightAligned(std::to_string(first), 7));
-  ui::WriteAt(62, 18, RightAligned(std::to_string(last), 7));
+  ui::WriteAt(52, 18, ui::RightAligned(std::to_string(first), 7));
+  ui::WriteAt(62, 18, ui::RightAligned(std::to_string(last), 7));
 }
 
 std::int64_t LastPage(std::int64_t size) {

@@ -49,11 +49,6 @@ void DrawFilterList(shell::ProgramState& state) {
   }
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 void ShowTotals(shell::ProgramState& state) {
@@ -69,8 +64,8 @@ void ShowTotals(shell::ProgramState& state) {
       static_cast<std::uint32_t>(tips) * static_cast<std::uint32_t>(state.settings.priceTip));
   ui::SetTextColour(15);
   ui::SetBackColour(0);
-  ui::WriteAt(62, 21, RightAligned(ui::FormatGrouped(tips), 9));
-  ui::WriteAt(62, 22, RightAligned(ui::FormatGrouped(cost), 9));
+  ui::WriteAt(62, 21, ui::RightAligned(ui::FormatGrouped(tips), 9));
+  ui::WriteAt(62, 22, ui::RightAligned(ui::FormatGrouped(cost), 9));
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::SetWindowState(saved);

@@ -93,11 +93,6 @@ void DrawFrame(bool privateGame) {
   put("╚════════════════════════════════╝"_cp);
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 void ShowGameInfo(shell::ProgramState& state) {
@@ -122,8 +117,8 @@ void ShowGameInfo(shell::ProgramState& state) {
 
   PanelColours();
   const auto cost = static_cast<std::int32_t>(state.tipCount * state.settings.priceTip);
-  ui::WriteAt(25, 21, RightAligned(ui::FormatGrouped(static_cast<long long>(state.tipCount)), 9));
-  ui::WriteAt(25, 22, RightAligned(ui::FormatGrouped(static_cast<long long>(cost)), 9));
+  ui::WriteAt(25, 21, ui::RightAligned(ui::FormatGrouped(static_cast<long long>(state.tipCount)), 9));
+  ui::WriteAt(25, 22, ui::RightAligned(ui::FormatGrouped(static_cast<long long>(cost)), 9));
 
   if (!privateGame) {
     for (int m = 1; m <= kMatches; ++m)

@@ -63,6 +63,11 @@ std::string StripBlanks(std::string_view text) {
   return out;
 }
 
+std::string RightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 double ParseReal(std::string_view text) {
   std::string s = StripBlanks(text);
   std::replace(s.begin(), s.end(), ',', '.');
