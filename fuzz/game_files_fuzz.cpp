@@ -1,6 +1,10 @@
-// A customer's game files: the game file (in-use table and game records),
-// the filter file and the game name file.
-// Input: game file, "\xff\xfe", filter file, "\xff\xfe", name file.
+// A customer's game files as loading reads them: the game file (in-use
+// table and game records), the filter file, the game name file and the
+// private tip file.
+// Input: game file, "\xff\xfe", filter file, "\xff\xfe", name file; the
+// private tips are the whole input.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,5 +34,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (record.size() != static_cast<std::size_t>(game::kFilterRecordBytes)) __builtin_trap();
   std::vector<std::string> names;
   if (!game::ReadNameFile(tiporax::fuzz::PutFile("Kunden/1.Ksp", ksp), names)) __builtin_trap();
+
+  // The steps of loading game n, for the numbers a record may name.
+  std::array<std::uint8_t, 251> used{};
+  std::copy(file.table.begin(), file.table.end(), used.begin());
+  game::FreeUnnamedNumbers(names, used);
+  for (std::size_t n = 1; n < used.size(); ++n)
+    if (used[n] != 0 && (n > names.size() || names[n - 1].empty())) __builtin_trap();
+  for (const int number : {0, 1, 7, 249, 250, 255}) {
+    const std::string record = game::FindGameRecord(file, static_cast<std::uint8_t>(number));
+    if (record.size() != static_cast<std::size_t>(game::kGameRecordBytes)) __builtin_trap();
+    static game::FilterBlock block;
+    game::FindFilterBlock(filters, static_cast<std::uint8_t>(number), block);
+  }
+  static game::TipStore store;
+  const int rows = game::DecodePrivateTips(tiporax::fuzz::AsBytes(data, size), store);
+  if (rows < 0 || rows > game::kTipStoreRows || static_cast<std::size_t>(rows) > size / game::kTipRowBytes)
+    __builtin_trap();
   return 0;
 }

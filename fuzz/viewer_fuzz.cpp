@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "fuzz_input.h"
-#include "help/viewer_lines.h"
+#include "help/file_viewer_lines.h"
 
 namespace help = tiporax::help;
 

@@ -5,6 +5,8 @@
 # build-fuzz/findings/ (turn each into a seed and a regression test).
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
+# The targets write their input to a scratch file: keep it in memory where there is room.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 cd "$(dirname "$0")/.."
 seconds="${1:-3}"
 shift || true

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "ui/colours.h"
+#include "ui/status_file.h"
 #include "ui/text_output.h"
 
 namespace tiporax::ui {
@@ -14,11 +15,9 @@ namespace {
 
 using namespace tiporax::literals;
 
-constexpr int kStatusLines = 200;
-constexpr std::size_t kStatusLineLength = 60;
 constexpr std::string_view kStatusFile = "Zlz25.Txt";
 
-std::array<std::string, kStatusLines> g_texts;
+StatusLines g_texts;
 
 // Where a message starts on row 25: right after the bar, at the row's start
 // (over " F1 Hilfe"), or on the bar itself.
@@ -153,15 +152,7 @@ void ClearMessageArea(std::string_view bar) {
 
 }  // namespace
 
-void LoadStatusTexts() {
-  for (std::string& text : g_texts) text.clear();
-  std::vector<std::string> lines;
-  const int error = platform::ReadTextLines(kStatusFile, lines);
-  if (error == platform::kDosFileNotFound || error == platform::kDosPathNotFound) return;
-  if (error != platform::kDosOk) platform::ExitWithIoError(error, kStatusFile);
-  for (std::size_t i = 0; i < lines.size() && i < g_texts.size(); ++i)
-    g_texts[i] = lines[i].substr(0, kStatusLineLength);
-}
+void LoadStatusTexts() { ReadStatusFile(kStatusFile, g_texts); }
 
 std::string StatusText(int n) {
   const Message* m = FindMessage(n);
