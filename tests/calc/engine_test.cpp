@@ -190,6 +190,7 @@ TEST_F(EngineTest, ExactlyOneBlockNeedsNoSecondWrite) {
   EXPECT_EQ(counts.fullBlocks, 1u);
   EXPECT_EQ(counts.lastWriteBytes, 36000u);
   EXPECT_EQ(ReadHost(kHostTipFile).size(), 36000u);
+  EXPECT_FALSE(HostExists("Spiele/1_4.tpn"));
 }
 
 TEST_F(EngineTest, RasterRowsTwoWayMatchesFirst) {
@@ -349,6 +350,9 @@ TEST_F(EngineTest, CancelKeepsOnlyTheFullBlocks) {
   calc::EngineRun run;
   ASSERT_TRUE(calc::StartEngine(run, job));
   while (run.cursor.accepted < 3500) ASSERT_EQ(calc::ContinueEngine(run), EngineStop::ProgressCell);
+  // While the run goes on its rows are in the temporary file, not under the
+  // tip file's name, so a killed run leaves no half tip file.
+  EXPECT_FALSE(HostExists(kHostTipFile));
   QueueTypedAhead("x");
   ASSERT_EQ(calc::ContinueEngine(run), EngineStop::KeyWaiting);
   platform::DiscardKeys();

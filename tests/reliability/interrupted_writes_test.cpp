@@ -209,6 +209,7 @@ class InterruptedWrites : public ::testing::Test {
     std::string shown;
     for (const ChangePoint& point : points) shown += point.shown + "\n";
     ASSERT_GE(points.size(), static_cast<std::size_t>(minimumPoints)) << shown;
+    RecordProperty("killPoints", static_cast<int>(points.size()));
     for (const ChangePoint& point : points) {
       const std::string where = "killed at " + point.shown;
       CopyTree(installation_.hostRoot, work_);
@@ -230,7 +231,7 @@ TEST_F(InterruptedWrites, SavingANewGame) {
   KillAtEveryPoint(kStart + ChooseCustomer("Meier") + NewSystemGame(kOther) + SaveAs("Drittes"), 6);
 }
 
-TEST_F(InterruptedWrites, SavingAChangedGameUnderANewName) {
+TEST_F(InterruptedWrites, SavingALoadedGameWithFilters) {
   KillAtEveryPoint(kStart + ChooseCustomer("Meier") + kFirstGame + F(5) + kEnter + F(2), 3);
 }
 
@@ -242,6 +243,43 @@ TEST_F(InterruptedWrites, DeletingAGameWithFilters) {
 
 TEST_F(InterruptedWrites, DeletingACustomer) {
   KillAtEveryPoint(kStart + ChooseCustomer("Meier") + Alt('s') + Text("D") + kYes, 4);
+}
+
+// The file names of a rename as strace shows it: rename("from", "to").
+std::pair<std::string, std::string> RenameNames(const std::string& shown) {
+  const std::size_t a = shown.find('"') + 1, b = shown.find('"', a), c = shown.find('"', b + 1) + 1;
+  return {shown.substr(a, b - a), shown.substr(c, shown.find('"', c) - c)};
+}
+
+// Stored data reaches the disk before it counts: each rename over a data
+// file comes right after the flush of the new file and right before the
+// flush of its directory. Tip files are only renamed.
+TEST_F(InterruptedWrites, RewritesAreFlushedAroundTheirRenameTipFilesAreNot) {
+  std::ofstream(HostFile(installation_, "Spiele/1_2.tps"), std::ios::binary) << std::string(36, '\1');
+  CopyTree(installation_.hostRoot, work_);
+  int exitCode = 0;
+  const std::vector<ChangePoint> points = RecordChangePoints(
+      work_, kStart + ChooseCustomer("Meier") + NewSystemGame(kOther) + SaveAs("Drittes") + kSecondGame + ShiftF(7) + kYes,
+      exitCode);
+  int durable = 0, derived = 0;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (points[k].syscall != "rename") continue;
+    const auto [from, to] = RenameNames(points[k].shown);
+    const std::string directory = to.substr(0, to.rfind('/'));
+    const bool flushedBefore = k > 0 && points[k - 1].syscall == "fsync" &&
+                               points[k - 1].shown.find("<" + from + ">") != std::string::npos;
+    const bool flushedAfter = k + 1 < points.size() && points[k + 1].syscall == "fsync" &&
+                              points[k + 1].shown.find("<" + directory + ">") != std::string::npos;
+    if (IsTipFile(to)) {
+      ++derived;
+      EXPECT_FALSE(flushedBefore || flushedAfter) << points[k].shown;
+    } else {
+      ++durable;
+      EXPECT_TRUE(flushedBefore && flushedAfter) << points[k].shown;
+    }
+  }
+  EXPECT_EQ(durable, 3);  // the save: game file, filter file, name file
+  EXPECT_EQ(derived, 1);
 }
 
 // The calculation must come last: a key typed ahead would stop it.
