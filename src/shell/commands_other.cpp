@@ -6,6 +6,7 @@
 #include "calc/totals.h"
 #include "help/help.h"
 #include "help/viewer.h"
+#include "print/print_screens.h"
 #include "raster/raster_screens.h"
 #include "results/results_screens.h"
 #include "shell/bookkeeping.h"
@@ -101,9 +102,8 @@ void RunOtherCommand(ProgramState& state) {
     case 406:
     case 502:
     case 503:
-      // Printing and the text exports have nothing to put out yet; the
-      // screen is saved and restored around them as around every command.
       ui::SaveScreen();
+      print::RunPrintCommand(state, code);
       ui::RestoreScreen();
       break;
     case 501:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_model.h"
+#include "print/print_settings.h"
 #include "ui/menu_enable.h"
 
 namespace tiporax::shell {
@@ -60,6 +61,8 @@ struct ProgramState {
   // -- game --
   // -- calc --
   // -- shell --
+  // -- print --
+  print::PrintSettings printSettings;
 };
 
 // The program's one instance.

@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "print/print_screens.h"
 #include "shell/bookkeeping.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
@@ -37,6 +38,7 @@ void StartToolkit() {
 void StartProgram(ProgramState& state) {
   StartToolkit();
   state.settings = ReadSettings("Wettkron.ini");
+  print::LoadPrintSettings(state);
   ui::Colours().colourMode = state.settings.colourDisplay;
   state.gameSaved = true;
   state.customerNumber.clear();
