@@ -146,11 +146,25 @@ int AddPdfPage(PdfDocument& document, const std::vector<std::string>& lines) {
   return StatusOf(document);
 }
 
+// cairo does not see every failed write (stdio keeps the last buffer until
+// the close), so the file is read back: a whole PDF ends with its end mark.
+bool EndsAsPdf(const std::string& hostPath) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (file == nullptr) return false;
+  char tail[64] = {};
+  std::size_t got = 0;
+  if (std::fseek(file, -static_cast<long>(sizeof tail), SEEK_END) == 0)
+    got = std::fread(tail, 1, sizeof tail, file);
+  std::fclose(file);
+  return std::string_view(tail, got).find("%%EOF") != std::string_view::npos;
+}
+
 int FinishPdf(PdfDocument& document) {
   if (document.surface == nullptr) return kPdfCannotCreate;
   cairo_surface_finish(SurfaceOf(document));
-  const int error = StatusOf(document);
+  int error = StatusOf(document);
   Close(document);
+  if (error == kPdfOk && !EndsAsPdf(document.hostPath)) error = kPdfWriteFailed;
   return error;
 }
 

@@ -182,7 +182,7 @@ void ShowStatusHint(std::string_view text) {
   ui::ShowStatus(62);
   ui::SetTextColour(0);
   ui::SetBackColour(7);
-  ui::WriteAt(12, 25, text);
+  ui::WriteAt(12, 25, " " + std::string(text));
 }
 
 void LoadPrintSettings(shell::ProgramState& state) {
@@ -219,7 +219,7 @@ void PrinterSetup(shell::ProgramState& state) {
       ui::ShowCursor();
       ui::SetTextColour(15);
       ui::SetBackColour(0);
-      ui::EditField(work.tipsText, kFieldColumn, kFieldRow[field], 2, ui::kFieldText, false, false,
+      ui::EditField(work.tipsText, kFieldColumn - 1, kFieldRow[field], 2, ui::kFieldText, false, false,
                     true, "", work.tipsText, "", key);
       ui::HideCursor();
     } else {

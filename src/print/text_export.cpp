@@ -25,7 +25,7 @@ using namespace tiporax::literals;
 constexpr int kBoxX = 12;
 constexpr int kInner = 54;
 constexpr int kFieldRow = 9;
-constexpr int kFieldColumn = 25;
+constexpr int kFieldColumn = 24;  // the editor writes from the next column on
 constexpr int kFieldWidth = 40;
 constexpr int kButtonX = 25;
 constexpr int kButtonY = 11;
