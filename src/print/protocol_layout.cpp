@@ -108,6 +108,7 @@ ProtocolBlocks ProtocolContent(const shell::ProgramState& state, const GameHeadi
       std::string row = "Spiel " + RightAligned(std::to_string(m), 2);
       for (int c = 0; c < 3; ++c)
         PutAt(row, 17 + 5 * c, std::string(1, game::OutcomeChar(state.matchSelection.at(m, c))));
+      row.erase(row.find_last_not_of(' ') + 1);
       grid.push_back(row);
     }
     out.push_back(grid);

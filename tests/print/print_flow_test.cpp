@@ -198,6 +198,17 @@ TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
   EXPECT_TRUE(Has(text, "Spiel 12 1 X 2"));
   EXPECT_TRUE(Has(text, "Tips im Vollsystem 6"));
   EXPECT_TRUE(Has(text, "noch nicht berechnet"));
+  // The same entries as a text file ("Textdatei System", usable once the
+  // game is calculated), lines with CR LF.
+  EXPECT_EQ(RunProgram(kAnyKey + NewCustomer("Meier") + NewSystemGame(selection) + ShiftF(7)), -1);
+  EXPECT_EQ(ContinueProgram(Alt('o') + "D" + kEnter), -1);
+  EXPECT_NE(FindRow("Textdatei gespeichert in C:\\TIPORAX\\Spiele\\1_1S.txt"), 0) << ScreenUtf8();
+  const std::string system = ReadProgramFile("Spiele/1_1S.txt");
+  EXPECT_NE(system.find("\r\nSpielart : System Spiel\r\n"), std::string::npos) << system;
+  EXPECT_NE(system.find("\r\nSpiel  1        1    X\r\n"), std::string::npos);
+  EXPECT_NE(system.find("\r\nSpiel 12        1    X    2\r\n"), std::string::npos);
+  EXPECT_NE(system.find("Aktive Filter:\r\n  keine\r\n"), std::string::npos);
+  EXPECT_NE(system.find("\r\nTips nach den Filtern                  6     Kosten:"), std::string::npos) << system;
 
   // The win report as it stands, from the program directory.
   WriteProgramFile("Gewinn.TxT", "    TIPORAX\r\nRd Jg\r\nGesamtsummen        0         1");
