@@ -145,6 +145,16 @@ TEST_F(PrintFlow, SetupIsKeptAcrossStartsAndRulesTheCoupons) {
   EXPECT_EQ(RunProgram(kAnyKey + Alt('d') + "E" + kTab + kTab + Ctrl('y') + "0" + kEnter), -1);
   EXPECT_NE(FindRow(" Druckereinstellung "), 0) << ScreenUtf8();
   EXPECT_EQ(ReadProgramFile("Druck.ini"), "Drucker=\r\nPapier=Letter\r\nTips/Schein=5\r\n");
+
+  // "Probedruck": one coupon of sample tips as the dialog stands, kept
+  // from the stored setup.
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('d') + "E" + kTab + " " + kTab + kTab + kEnter), -1);
+  EXPECT_NE(FindRow("C:\\TIPORAX\\Druck\\20261222_Probe.pdf"), 0) << ScreenUtf8();
+  const std::string sample = Host("Druck/20261222_Probe.pdf");
+  EXPECT_TRUE(Has(PdfText(sample), "Toto-Schein 1 von 1 Tips 1 bis 5"));
+  EXPECT_TRUE(Has(PdfText(sample), "Kunde: PROBEDRUCK"));
+  EXPECT_NE(CommandOutput("pdfinfo '" + sample + "'").find("595.276 x 841.89"), std::string::npos);
+  EXPECT_EQ(ReadProgramFile("Druck.ini"), "Drucker=\r\nPapier=Letter\r\nTips/Schein=5\r\n");
 }
 
 TEST_F(PrintFlow, AQueueWithoutSpoolerFallsBackToTheFileAndSaysWhy) {
