@@ -30,7 +30,7 @@ void StartToolkit() {
   ui::ResetWindows();
   ui::ResetMenuWindows();
   ui::InitCursor();
-  // The printer device is opened when something is first printed.
+  // Prints go to the spooler or into PDF files; no device is held open.
 }
 
 }  // namespace
