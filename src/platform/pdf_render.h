@@ -15,9 +15,9 @@ inline constexpr int kPdfPageLines = 66;
 
 enum PdfError : int {
   kPdfOk = 0,
-  kPdfFontMissing = 1,    // the monospaced font is not installed
-  kPdfCannotCreate = 2,   // the file could not be made (path, rights)
-  kPdfWriteFailed = 3,    // writing failed on the way (disk full)
+  kPdfFontMissing = 1,   // the monospaced font is not installed
+  kPdfCannotCreate = 2,  // the file could not be made (path, rights)
+  kPdfWriteFailed = 3,   // writing failed on the way (disk full)
 };
 
 // An open PDF being written; `surface` and `context` belong to the renderer.

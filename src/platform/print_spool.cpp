@@ -44,8 +44,8 @@ bool ListPrintQueues(std::vector<std::string>& queues, std::string& error) {
   return true;
 }
 
-int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath,
-                   std::string_view title, PaperSize paper, std::string& error) {
+int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath, std::string_view title,
+                   PaperSize paper, std::string& error) {
   error.clear();
   const auto host = ToHostPath(pdfProgramPath);
   if (!host) {
@@ -56,8 +56,8 @@ int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath,
   const std::string jobTitle = cp437::ToUtf8(title);
   cups_option_t* options = nullptr;
   int optionCount = 0;
-  optionCount = cupsAddOption("media", paper == PaperSize::Letter ? "Letter" : "A4", optionCount,
-                              &options);
+  optionCount =
+      cupsAddOption("media", paper == PaperSize::Letter ? "Letter" : "A4", optionCount, &options);
   optionCount = cupsAddOption("document-format", "application/pdf", optionCount, &options);
   const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.c_str(), host->c_str(), jobTitle.c_str(),
                                  optionCount, options);

@@ -19,7 +19,7 @@ bool ListPrintQueues(std::vector<std::string>& queues, std::string& error);
 
 // Submits a PDF file (program path) as one job. Gives the job number, or 0
 // with the spooler's error text.
-int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath,
-                   std::string_view title, PaperSize paper, std::string& error);
+int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath, std::string_view title,
+                   PaperSize paper, std::string& error);
 
 }  // namespace tiporax::platform

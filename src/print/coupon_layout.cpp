@@ -10,8 +10,8 @@ namespace {
 using namespace tiporax::literals;
 
 constexpr int kCouponInner = kPageColumns - 2;
-constexpr int kLabelWidth = 9;                // "Spiel 12 " beside the grid
-constexpr int kCellWidth = 4;                 // a blank and the three marks
+constexpr int kLabelWidth = 9;  // "Spiel 12 " beside the grid
+constexpr int kCellWidth = 4;   // a blank and the three marks
 constexpr int kTipsPerBand = (kCouponInner - kLabelWidth - 1) / kCellWidth;
 constexpr int kRasterTipsPerBand = 25;
 constexpr int kRasterCellWidth = 3;
@@ -27,10 +27,17 @@ std::string Marks(std::uint8_t outcome) {
   const std::string empty("·"_cp);
   std::string marks = empty + empty + empty;
   switch (outcome) {
-    case game::kOutcomeOne: marks[0] = '1'; break;
-    case game::kOutcomeX: marks[1] = 'X'; break;
-    case game::kOutcomeTwo: marks[2] = '2'; break;
-    default: break;
+    case game::kOutcomeOne:
+      marks[0] = '1';
+      break;
+    case game::kOutcomeX:
+      marks[1] = 'X';
+      break;
+    case game::kOutcomeTwo:
+      marks[2] = '2';
+      break;
+    default:
+      break;
   }
   return marks;
 }
@@ -47,9 +54,7 @@ std::string GridRule(std::string_view left, std::string_view across, std::string
          Repeat(across, kCouponInner - kLabelWidth - 1) + std::string(right);
 }
 
-std::string MatchLabel(int match) {
-  return " Spiel " + RightAligned(std::to_string(match), 2);
-}
+std::string MatchLabel(int match) { return " Spiel " + RightAligned(std::to_string(match), 2); }
 
 // One band of up to kTipsPerBand tips of a coupon: numbers, mark heads,
 // twelve matches.
@@ -126,8 +131,8 @@ PrintDocument RasterPrint(const GameHeading& heading, const std::vector<game::Ti
   PrintDocument document;
   document.title = "Raster " + heading.customer + " " + heading.game;
   document.fileKind = "Raster";
-  document.head.push_back(HeadLine("Raster  Kunde: " + heading.customer + "  Spiel: " + heading.game,
-                                   heading));
+  document.head.push_back(
+      HeadLine("Raster  Kunde: " + heading.customer + "  Spiel: " + heading.game, heading));
   document.head.push_back(std::string(kPageColumns, '-'));
   const int count = static_cast<int>(tips.size());
   for (int first = 0; first < count; first += kRasterTipsPerBand) {

@@ -35,7 +35,8 @@ PrintDocument ProtocolPrint(const shell::ProgramState& state, const GameHeading&
 // The lines of the win report as they stand.
 PrintDocument WinReportPrint(const std::vector<std::string>& reportLines);
 // One line per stored round: round, year, results and quotas.
-PrintDocument ResultsPrint(const std::vector<results::RoundResult>& rounds, const std::string& date);
+PrintDocument ResultsPrint(const std::vector<results::RoundResult>& rounds,
+                           const std::string& date);
 
 // The round after the last stored one ("14/26"), empty without results.
 std::string NextRoundText(const std::vector<results::RoundResult>& rounds);

@@ -17,9 +17,9 @@ inline constexpr int kBodyLines = kPageLines - 3;
 using PrintPage = std::vector<std::string>;
 
 struct PrintDocument {
-  std::string title;                // the job's name at the spooler
-  std::string fileKind;             // the print's part of the PDF file name
-  std::vector<std::string> head;    // repeated at the top of every page
+  std::string title;              // the job's name at the spooler
+  std::string fileKind;           // the print's part of the PDF file name
+  std::vector<std::string> head;  // repeated at the top of every page
   std::vector<PrintPage> pages;
 };
 

@@ -33,7 +33,8 @@ void ShowPrintNotice(std::string_view line1, std::string_view line2) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::WriteAt(kLeft, kTop, ui::DoubleFrameTop(kInner));
-  for (int row = kTop + 1; row <= kTop + 5; ++row) ui::WriteAt(kLeft, row, ui::DoubleFrameMiddle(kInner));
+  for (int row = kTop + 1; row <= kTop + 5; ++row)
+    ui::WriteAt(kLeft, row, ui::DoubleFrameMiddle(kInner));
   ui::WriteAt(kLeft, kTop + 6, ui::DoubleFrameBottom(kInner));
   std::string buffer1;
   std::string buffer2;
@@ -52,7 +53,8 @@ void ShowPrintNotice(std::string_view line1, std::string_view line2) {
   for (;;) {
     const int key = ui::ReadDialogKey();
     if (key == ui::dialog_key::kF1) help::ShowHelp("Druckausgabe");
-    if (key == ui::dialog_key::kEnter || key == ui::dialog_key::kEsc || key == 'E' || key == 'e') break;
+    if (key == ui::dialog_key::kEnter || key == ui::dialog_key::kEsc || key == 'E' || key == 'e')
+      break;
   }
   ui::CopyScreenFrom(under, true);
   ui::ShowCursor();

@@ -23,7 +23,9 @@ std::string DateStamp() {
 }
 
 void DrawProgress(int done, int total, int& cellsDrawn) {
-  const int cells = total > 0 ? static_cast<int>(static_cast<long long>(done) * ui::kProgressBarCells / total) : 0;
+  const int cells =
+      total > 0 ? static_cast<int>(static_cast<long long>(done) * ui::kProgressBarCells / total)
+                : 0;
   while (cellsDrawn < cells) {
     ui::WriteAt(ui::kProgressBarFirstColumn + cellsDrawn, ui::kProgressBarRow, "█"_cp);
     ++cellsDrawn;
@@ -36,10 +38,14 @@ void DrawProgress(int done, int total, int& cellsDrawn) {
 std::string PdfErrorText(int error) {
   switch (error) {
     case platform::kPdfFontMissing:
-      return std::string("Schrift ") + platform::kPdfFontFamily + std::string(" fehlt - kein Druck möglich"_cp);
-    case platform::kPdfCannotCreate: return "Druckdatei kann nicht angelegt werden";
-    case platform::kPdfWriteFailed: return "Druckdatei kann nicht geschrieben werden (Platte voll ?)";
-    default: return "";
+      return std::string("Schrift ") + platform::kPdfFontFamily +
+             std::string(" fehlt - kein Druck möglich"_cp);
+    case platform::kPdfCannotCreate:
+      return "Druckdatei kann nicht angelegt werden";
+    case platform::kPdfWriteFailed:
+      return "Druckdatei kann nicht geschrieben werden (Platte voll ?)";
+    default:
+      return "";
   }
 }
 

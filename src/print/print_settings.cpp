@@ -13,7 +13,9 @@ constexpr std::string_view kTipsKey = "Tips/Schein=";
 constexpr std::string_view kLetter = "Letter";
 constexpr std::string_view kA4 = "A4";
 
-bool Starts(std::string_view line, std::string_view key) { return line.substr(0, key.size()) == key; }
+bool Starts(std::string_view line, std::string_view key) {
+  return line.substr(0, key.size()) == key;
+}
 
 int TipsValue(std::string_view text) {
   if (text.empty() || text.size() > 2) return kDefaultTipsPerCoupon;
@@ -52,7 +54,8 @@ PrintSettings ReadPrintSettings(std::string_view path) {
 int WritePrintSettings(std::string_view path, const PrintSettings& settings) {
   const std::vector<std::string> lines = {
       std::string(kQueueKey) + settings.queue,
-      std::string(kPaperKey) + std::string(settings.paper == platform::PaperSize::Letter ? kLetter : kA4),
+      std::string(kPaperKey) +
+          std::string(settings.paper == platform::PaperSize::Letter ? kLetter : kA4),
       std::string(kTipsKey) + std::to_string(settings.tipsPerCoupon),
   };
   const std::string temporary = std::string(path) + ".$$$";

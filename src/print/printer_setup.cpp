@@ -29,7 +29,7 @@ constexpr int kBoxX = 12;
 constexpr int kBoxTop = 6;
 constexpr int kInner = 54;
 constexpr int kBoxBottom = 17;
-constexpr int kFieldColumn = 29;   // inside the brackets
+constexpr int kFieldColumn = 29;  // inside the brackets
 constexpr int kQueueWidth = 32;
 constexpr int kPaperWidth = 6;
 constexpr int kButtonX = 25;
@@ -61,14 +61,22 @@ void DrawField(const SetupWork& work, int field, bool focused) {
   ui::SetBackColour(focused ? 0 : 7);
   ui::SetTextColour(focused ? 15 : 0);
   switch (field) {
-    case kQueueField: ui::WriteAt(kFieldColumn - 1, kFieldRow[field], Bracketed(QueueChoice(work), kQueueWidth)); break;
+    case kQueueField:
+      ui::WriteAt(kFieldColumn - 1, kFieldRow[field], Bracketed(QueueChoice(work), kQueueWidth));
+      break;
     case kPaperField:
       ui::WriteAt(kFieldColumn - 1, kFieldRow[field],
-                  Bracketed(work.settings.paper == platform::PaperSize::Letter ? "Letter" : "A4", kPaperWidth));
+                  Bracketed(work.settings.paper == platform::PaperSize::Letter ? "Letter" : "A4",
+                            kPaperWidth));
       break;
-    case kTipsField: ui::WriteAt(kFieldColumn - 1, kFieldRow[field], Bracketed(work.tipsText, 2)); break;
-    case kTestPrintField: ui::WriteAt(kFieldColumn - 1, kFieldRow[field], "[ Probedruck ]"); break;
-    default: break;
+    case kTipsField:
+      ui::WriteAt(kFieldColumn - 1, kFieldRow[field], Bracketed(work.tipsText, 2));
+      break;
+    case kTestPrintField:
+      ui::WriteAt(kFieldColumn - 1, kFieldRow[field], "[ Probedruck ]");
+      break;
+    default:
+      break;
   }
   ui::SetTextColour(0);
   ui::SetBackColour(7);
@@ -79,7 +87,8 @@ void DrawDialog(const SetupWork& work) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::WriteAt(kBoxX, kBoxTop, ui::DoubleFrameTop(kInner));
-  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kInner));
+  for (int y = kBoxTop + 1; y < kBoxBottom; ++y)
+    ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kInner));
   ui::WriteAt(kBoxX, kBoxBottom, ui::DoubleFrameBottom(kInner));
   ui::WriteAt(kBoxX + 3, kFieldRow[kQueueField], "Drucker");
   ui::WriteAt(kBoxX + 3, kFieldRow[kPaperField], "Papier");
@@ -97,10 +106,17 @@ void DrawDialog(const SetupWork& work) {
 void ShowFieldHint(int field) {
   switch (field) {
     case kQueueField:
-    case kPaperField: ShowStatusHint("Leertaste/Pfeile: Auswahl   Tab: weiter   Enter: speichern"); break;
-    case kTipsField: ShowStatusHint("Tips pro Schein 1 bis 99   Tab: weiter   Enter: speichern"); break;
-    case kTestPrintField: ShowStatusHint("Enter: Probedruck eines Scheins mit Beispieltips"); break;
-    default: break;
+    case kPaperField:
+      ShowStatusHint("Leertaste/Pfeile: Auswahl   Tab: weiter   Enter: speichern");
+      break;
+    case kTipsField:
+      ShowStatusHint("Tips pro Schein 1 bis 99   Tab: weiter   Enter: speichern");
+      break;
+    case kTestPrintField:
+      ShowStatusHint("Enter: Probedruck eines Scheins mit Beispieltips");
+      break;
+    default:
+      break;
   }
 }
 
@@ -142,8 +158,8 @@ void TestPrint(const shell::ProgramState& state, SetupWork& work) {
   heading.customer = "PROBEDRUCK";
   heading.game = "Beispieltips";
   heading.date = TodayText();
-  PrintDocument document = CouponPrint(heading, SampleTips(work.settings.tipsPerCoupon),
-                                       work.settings.tipsPerCoupon);
+  PrintDocument document =
+      CouponPrint(heading, SampleTips(work.settings.tipsPerCoupon), work.settings.tipsPerCoupon);
   document.title = "Probedruck";
   document.fileKind = "Probe";
   ui::PushScreen();
@@ -156,8 +172,9 @@ void ChangeChoice(SetupWork& work, int field, int step) {
     const int choices = static_cast<int>(work.queues.size()) + 1;
     work.queueIndex = (work.queueIndex + step + choices) % choices;
   } else if (field == kPaperField) {
-    work.settings.paper = work.settings.paper == platform::PaperSize::A4 ? platform::PaperSize::Letter
-                                                                         : platform::PaperSize::A4;
+    work.settings.paper = work.settings.paper == platform::PaperSize::A4
+                              ? platform::PaperSize::Letter
+                              : platform::PaperSize::A4;
   }
 }
 
@@ -219,8 +236,8 @@ void PrinterSetup(shell::ProgramState& state) {
       ui::ShowCursor();
       ui::SetTextColour(15);
       ui::SetBackColour(0);
-      ui::EditField(work.tipsText, kFieldColumn - 1, kFieldRow[field], 2, ui::kFieldText, false, false,
-                    true, "", work.tipsText, "", key);
+      ui::EditField(work.tipsText, kFieldColumn - 1, kFieldRow[field], 2, ui::kFieldText, false,
+                    false, true, "", work.tipsText, "", key);
       ui::HideCursor();
     } else {
       ui::HideCursor();
@@ -256,7 +273,8 @@ void PrinterSetup(shell::ProgramState& state) {
     }
   }
   if (!store) return;
-  const int error = WritePrintSettings(PrintSettingsPath(state.settings.programDirectory), work.settings);
+  const int error =
+      WritePrintSettings(PrintSettingsPath(state.settings.programDirectory), work.settings);
   if (error != 0) {
     ui::MessageBox("Einstellung nicht gespeichert");
     return;

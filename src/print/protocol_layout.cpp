@@ -46,8 +46,9 @@ void AddGroupFilter(ProtocolBlocks& out, game::FilterBlock& block, int filter) {
     std::vector<std::string> lines{"    " + Members(block, filter, g)};
     std::string bounds = "               ";
     for (int line = 1; line <= 3; ++line) {
-      std::string entry = std::string(text.lines[line - 1]) + " " +
-                          Bounds(block.minimum(filter, g, line), block.maximum(filter, g, line), true);
+      std::string entry =
+          std::string(text.lines[line - 1]) + " " +
+          Bounds(block.minimum(filter, g, line), block.maximum(filter, g, line), true);
       entry.resize(18, ' ');
       bounds += entry;
     }
@@ -79,10 +80,14 @@ std::string CountLine(std::string_view label, long long tips, long long price) {
 
 std::string KindText(std::uint8_t gameKind) {
   switch (gameKind) {
-    case game::kGameSystem: return "System Spiel";
-    case game::kGamePrivate: return "Privat Spiel";
-    case game::kGameRaster: return "Raster Spiel";
-    default: return "kein Spiel";
+    case game::kGameSystem:
+      return "System Spiel";
+    case game::kGamePrivate:
+      return "Privat Spiel";
+    case game::kGameRaster:
+      return "Raster Spiel";
+    default:
+      return "kein Spiel";
   }
 }
 
@@ -153,7 +158,8 @@ PrintDocument ProtocolPrint(const shell::ProgramState& state, const GameHeading&
   PutAt(top, 30, "Protokoll");
   PutAt(top, 70, heading.date);
   document.head = {top, std::string(kPageColumns, '='), ""};
-  for (const std::vector<std::string>& lines : ProtocolContent(state, heading)) AddBlock(document, lines);
+  for (const std::vector<std::string>& lines : ProtocolContent(state, heading))
+    AddBlock(document, lines);
   FinishPages(document);
   return document;
 }

@@ -9,10 +9,14 @@ constexpr int kLastRoundOfYear = 52;
 
 char ResultChar(std::int32_t result) {
   switch (result) {
-    case 1: return '1';
-    case 2: return '2';
-    case 3: return 'X';
-    default: return '0';
+    case 1:
+      return '1';
+    case 2:
+      return '2';
+    case 3:
+      return 'X';
+    default:
+      return '0';
   }
 }
 
@@ -50,7 +54,8 @@ PrintDocument WinReportPrint(const std::vector<std::string>& reportLines) {
   return document;
 }
 
-PrintDocument ResultsPrint(const std::vector<results::RoundResult>& rounds, const std::string& date) {
+PrintDocument ResultsPrint(const std::vector<results::RoundResult>& rounds,
+                           const std::string& date) {
   PrintDocument document;
   document.title = "Tip Ergebnisse";
   document.fileKind = "Ergebnis";

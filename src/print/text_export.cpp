@@ -38,8 +38,9 @@ void DrawDialog(std::string_view title) {
   ui::SetBackColour(7);
   ui::WriteAt(kBoxX, 6, ui::DoubleFrameTop(kInner));
   for (int y = 7; y <= 13; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kInner));
-  ui::WriteAt(kBoxX, kFieldRow,
-              std::string("║ Dateiname ["_cp) + std::string(kFieldWidth, ' ') + std::string("] ║"_cp));
+  ui::WriteAt(
+      kBoxX, kFieldRow,
+      std::string("║ Dateiname ["_cp) + std::string(kFieldWidth, ' ') + std::string("] ║"_cp));
   ui::WriteAt(kBoxX, 14, ui::DoubleFrameBottom(kInner));
   ui::SetTextColour(15);
   ui::SetBackColour(0);

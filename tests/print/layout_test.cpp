@@ -21,7 +21,8 @@ using namespace tiporax::literals;
 class RenderedLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiporax-print-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tiporax-print-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
   }
@@ -73,7 +74,8 @@ TEST_F(RenderedLayout, TwentyFiveTipsMakeThreeCouponsTheLastOneShortOnOnePage) {
   EXPECT_EQ(Occurrences(Squeezed(text), "Spiel 1│"), 3);
   const std::string squeezed = Squeezed(text);
   const auto last = squeezed.rfind("Spiel 1│");
-  EXPECT_EQ(squeezed.substr(last, squeezed.find('\n', last) - last), "Spiel 1│ ··2 1·· ·X· ··2 1·· ║");
+  EXPECT_EQ(squeezed.substr(last, squeezed.find('\n', last) - last),
+            "Spiel 1│ ··2 1·· ·X· ··2 1·· ║");
 }
 
 TEST_F(RenderedLayout, CouponsOverflowOntoMorePagesAndWideCouponsUseBands) {
@@ -176,7 +178,9 @@ TEST_F(RenderedLayout, WinReportAndResultsList) {
   rounds[2].results[11] = 0;
   text = Render(ResultsPrint(rounds, "24.12.2026"), pages);
   EXPECT_EQ(pages, 1);
-  EXPECT_TRUE(Has(text, " 7 95   1X2 21X 112 X21      123.456,--         1.500,--            45,--")) << text;
+  EXPECT_TRUE(
+      Has(text, " 7 95   1X2 21X 112 X21      123.456,--         1.500,--            45,--"))
+      << text;
   EXPECT_TRUE(Has(text, " 9 95   1X2 21X 112 X20"));
   EXPECT_TRUE(Has(text, "Runden gesamt: 3"));
   EXPECT_EQ(NextRoundText(rounds), "10/95");

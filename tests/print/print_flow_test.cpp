@@ -127,10 +127,12 @@ TEST_F(PrintFlow, RasterPrintAndTheExportReadBackAsTheTipsAre) {
 TEST_F(PrintFlow, SetupIsKeptAcrossStartsAndRulesTheCoupons) {
   SavePrivateGame(12);
   // Paper Letter, 5 tips per coupon, stored with Enter.
-  EXPECT_EQ(RunProgram(kAnyKey + Alt('d') + "E" + kTab + " " + kTab + Ctrl('y') + "5" + kEnter + kEnd),
-            0) << ScreenUtf8();
+  EXPECT_EQ(
+      RunProgram(kAnyKey + Alt('d') + "E" + kTab + " " + kTab + Ctrl('y') + "5" + kEnter + kEnd), 0)
+      << ScreenUtf8();
   EXPECT_EQ(ReadProgramFile("Druck.ini"), "Drucker=\r\nPapier=Letter\r\nTips/Schein=5\r\n");
-  EXPECT_EQ(ReadProgramFile("Wettkron.ini").size(), ReadHostFile(std::string(TIPORAX_SOURCE_DIR) + "/data/Wettkron.ini").size());
+  EXPECT_EQ(ReadProgramFile("Wettkron.ini").size(),
+            ReadHostFile(std::string(TIPORAX_SOURCE_DIR) + "/data/Wettkron.ini").size());
 
   EXPECT_EQ(RunProgram(WithGame(F(9))), -1);
   EXPECT_EQ(Program().printSettings.paper, tiporax::platform::PaperSize::Letter);
@@ -202,7 +204,8 @@ TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
   // The protocol of a system game that is not yet calculated.
   const Selection selection = {"10 ", "1  ", "1  ", "1  ", "1  ", "1  ",
                                "1  ", "1  ", "1  ", "1  ", "1  ", "102"};
-  EXPECT_EQ(RunProgram(kAnyKey + NewCustomer("Meier") + NewSystemGame(selection) + Alt('d') + "P"), -1);
+  EXPECT_EQ(RunProgram(kAnyKey + NewCustomer("Meier") + NewSystemGame(selection) + Alt('d') + "P"),
+            -1);
   text = PdfText(Host("Druck/1_1_20261222_Protokoll.pdf"));
   EXPECT_TRUE(Has(text, "Kunde : MEIER")) << ScreenUtf8();
   EXPECT_TRUE(Has(text, "Spiel 12 1 X 2"));
@@ -218,7 +221,9 @@ TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
   EXPECT_NE(system.find("\r\nSpiel  1        1    X\r\n"), std::string::npos);
   EXPECT_NE(system.find("\r\nSpiel 12        1    X    2\r\n"), std::string::npos);
   EXPECT_NE(system.find("Aktive Filter:\r\n  keine\r\n"), std::string::npos);
-  EXPECT_NE(system.find("\r\nTips nach den Filtern                  6     Kosten:"), std::string::npos) << system;
+  EXPECT_NE(system.find("\r\nTips nach den Filtern                  6     Kosten:"),
+            std::string::npos)
+      << system;
 
   // The win report as it stands, from the program directory.
   WriteProgramFile("Gewinn.TxT", "    TIPORAX\r\nRd Jg\r\nGesamtsummen        0         1");

@@ -26,7 +26,8 @@ TEST(PrintSettings, StartReadsWhatIsThereAndDefaultsForTheRest) {
   const std::string path = (dir / kPrintSettingsFileName).string();
   const SettingsCase cases[] = {
       {nullptr, "", platform::PaperSize::A4, 10},
-      {"Drucker=Buero 2\r\nPapier=Letter\r\nTips/Schein=25\r\n", "Buero 2", platform::PaperSize::Letter, 25},
+      {"Drucker=Buero 2\r\nPapier=Letter\r\nTips/Schein=25\r\n", "Buero 2",
+       platform::PaperSize::Letter, 25},
       {"Papier=A5\r\nTips/Schein=0\r\n", "", platform::PaperSize::A4, 10},
       {"Tips/Schein=7x\nDrucker=\n", "", platform::PaperSize::A4, 10},
       {"Tips/Schein=100\r\nanderes\r\n", "", platform::PaperSize::A4, 10},
@@ -49,7 +50,8 @@ TEST(PrintSettings, StartReadsWhatIsThereAndDefaultsForTheRest) {
   const PrintSettings back = ReadPrintSettings(path);
   EXPECT_EQ(back.queue, "Laser");
   EXPECT_EQ(back.tipsPerCoupon, 99);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+            1);  // no temporary left
   fs::remove_all(dir);
 }
 

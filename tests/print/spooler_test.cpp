@@ -1,8 +1,8 @@
 // One print through a real spooler: a private scheduler on a socket of its
 // own, with a queue whose device is a file; a coupon printed from the
 // program must arrive there as the PDF it was.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,7 +57,8 @@ class PrivateSpooler {
       fs::create_directories(root_ + "/" + dir);
     // As root the scheduler runs its filters as an unprivileged user, who
     // must reach the job and the output directory.
-    for (const char* dir : {"", "/tmp", "/out", "/spool"}) chmod((root_ + dir).c_str(), dir[0] ? 01777 : 0755);
+    for (const char* dir : {"", "/tmp", "/out", "/spool"})
+      chmod((root_ + dir).c_str(), dir[0] ? 01777 : 0755);
     socket_ = root_ + "/cups.sock";
     const std::string group = geteuid() == 0 ? "root" : PrimaryGroup();
     std::ofstream(root_ + "/cupsd.conf")
@@ -67,8 +68,8 @@ class PrivateSpooler {
         << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
     std::ofstream(root_ + "/cups-files.conf")
         << "FileDevice Yes\nServerRoot " << root_ << "/serverroot\nRequestRoot " << root_
-        << "/spool\nTempDir " << root_ << "/tmp\nCacheDir " << root_ << "/cache\nStateDir "
-        << root_ << "/state\nErrorLog " << root_ << "/log/error_log\nAccessLog " << root_
+        << "/spool\nTempDir " << root_ << "/tmp\nCacheDir " << root_ << "/cache\nStateDir " << root_
+        << "/state\nErrorLog " << root_ << "/log/error_log\nAccessLog " << root_
         << "/log/access_log\nPageLog " << root_ << "/log/page_log\nSystemGroup " << group << "\n";
     fs::copy_file(root_ + "/cupsd.conf", root_ + "/serverroot/cupsd.conf");
 
@@ -82,7 +83,8 @@ class PrivateSpooler {
       pid_ = 0;
       return Fail(why, "cupsd does not start");
     }
-    if (!WaitFor([this] { return fs::exists(socket_); }, 15)) return Fail(why, "no scheduler socket");
+    if (!WaitFor([this] { return fs::exists(socket_); }, 15))
+      return Fail(why, "no scheduler socket");
     const std::string added =
         CommandOutput("CUPS_SERVER='" + socket_ + "' lpadmin -p " + kQueue + " -E -v 'file://" +
                       Output() + "' -m " + kPdfModel + " 2>&1 && echo added");
@@ -139,7 +141,8 @@ class SpoolerFlow : public ProgramFlow {
 
 TEST_F(SpoolerFlow, ACouponPrintedFromTheProgramArrivesAtTheQueuesDevice) {
   // The setup lists the scheduler's queue after "Datei (PDF)"; Space takes it.
-  EXPECT_EQ(RunProgram(kAnyKey + Alt('d') + "E" + " " + kEnter + Alt('x') + kYes), 0) << ScreenUtf8();
+  EXPECT_EQ(RunProgram(kAnyKey + Alt('d') + "E" + " " + kEnter + Alt('x') + kYes), 0)
+      << ScreenUtf8();
   EXPECT_EQ(ReadProgramFile("Druck.ini"),
             std::string("Drucker=") + kQueue + "\r\nPapier=A4\r\nTips/Schein=10\r\n");
 
