@@ -34,13 +34,10 @@ cairo_t* ContextOf(PdfDocument& document) { return static_cast<cairo_t*>(documen
 
 int ErrorOf(cairo_status_t status) {
   switch (status) {
-    case CAIRO_STATUS_SUCCESS:
-      return kPdfOk;
+    case CAIRO_STATUS_SUCCESS: return kPdfOk;
     case CAIRO_STATUS_WRITE_ERROR:
-    case CAIRO_STATUS_NO_MEMORY:
-      return kPdfWriteFailed;
-    default:
-      return kPdfCannotCreate;
+    case CAIRO_STATUS_NO_MEMORY: return kPdfWriteFailed;
+    default: return kPdfCannotCreate;
   }
 }
 

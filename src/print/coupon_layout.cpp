@@ -27,17 +27,10 @@ std::string Marks(std::uint8_t outcome) {
   const std::string empty("·"_cp);
   std::string marks = empty + empty + empty;
   switch (outcome) {
-    case game::kOutcomeOne:
-      marks[0] = '1';
-      break;
-    case game::kOutcomeX:
-      marks[1] = 'X';
-      break;
-    case game::kOutcomeTwo:
-      marks[2] = '2';
-      break;
-    default:
-      break;
+    case game::kOutcomeOne: marks[0] = '1'; break;
+    case game::kOutcomeX: marks[1] = 'X'; break;
+    case game::kOutcomeTwo: marks[2] = '2'; break;
+    default: break;
   }
   return marks;
 }

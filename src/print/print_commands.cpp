@@ -85,32 +85,19 @@ void PrintResults(shell::ProgramState& state) {
 
 void RunPrintCommand(shell::ProgramState& state, int code) {
   switch (code) {
-    case kCommandPrintCoupons:
-      PrintTips(state, true);
-      break;
-    case kCommandPrintRaster:
-      PrintTips(state, false);
-      break;
-    case kCommandPrintProtocol:
-      PrintProtocol(state);
-      break;
-    case kCommandPrintWinReport:
-      PrintWinReport(state);
-      break;
-    case kCommandPrintResults:
-      PrintResults(state);
-      break;
-    case kCommandPrinterSetup:
-      PrinterSetup(state);
-      break;
+    case kCommandPrintCoupons: PrintTips(state, true); break;
+    case kCommandPrintRaster: PrintTips(state, false); break;
+    case kCommandPrintProtocol: PrintProtocol(state); break;
+    case kCommandPrintWinReport: PrintWinReport(state); break;
+    case kCommandPrintResults: PrintResults(state); break;
+    case kCommandPrinterSetup: PrinterSetup(state); break;
     case kCommandExportTips:
       if (!RefuseWithoutGame(state)) ExportTips(state);
       break;
     case kCommandExportSystem:
       if (!RefuseWithoutGame(state)) ExportSystem(state);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

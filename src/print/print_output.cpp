@@ -40,12 +40,10 @@ std::string PdfErrorText(int error) {
     case platform::kPdfFontMissing:
       return std::string("Schrift ") + platform::kPdfFontFamily +
              std::string(" fehlt - kein Druck möglich"_cp);
-    case platform::kPdfCannotCreate:
-      return "Druckdatei kann nicht angelegt werden";
+    case platform::kPdfCannotCreate: return "Druckdatei kann nicht angelegt werden";
     case platform::kPdfWriteFailed:
       return "Druckdatei kann nicht geschrieben werden (Platte voll ?)";
-    default:
-      return "";
+    default: return "";
   }
 }
 

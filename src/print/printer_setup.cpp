@@ -72,11 +72,8 @@ void DrawField(const SetupWork& work, int field, bool focused) {
     case kTipsField:
       ui::WriteAt(kFieldColumn - 1, kFieldRow[field], Bracketed(work.tipsText, 2));
       break;
-    case kTestPrintField:
-      ui::WriteAt(kFieldColumn - 1, kFieldRow[field], "[ Probedruck ]");
-      break;
-    default:
-      break;
+    case kTestPrintField: ui::WriteAt(kFieldColumn - 1, kFieldRow[field], "[ Probedruck ]"); break;
+    default: break;
   }
   ui::SetTextColour(0);
   ui::SetBackColour(7);
@@ -112,11 +109,8 @@ void ShowFieldHint(int field) {
     case kTipsField:
       ShowStatusHint("Tips pro Schein 1 bis 99   Tab: weiter   Enter: speichern");
       break;
-    case kTestPrintField:
-      ShowStatusHint("Enter: Probedruck eines Scheins mit Beispieltips");
-      break;
-    default:
-      break;
+    case kTestPrintField: ShowStatusHint("Enter: Probedruck eines Scheins mit Beispieltips"); break;
+    default: break;
   }
 }
 

@@ -80,14 +80,10 @@ std::string CountLine(std::string_view label, long long tips, long long price) {
 
 std::string KindText(std::uint8_t gameKind) {
   switch (gameKind) {
-    case game::kGameSystem:
-      return "System Spiel";
-    case game::kGamePrivate:
-      return "Privat Spiel";
-    case game::kGameRaster:
-      return "Raster Spiel";
-    default:
-      return "kein Spiel";
+    case game::kGameSystem: return "System Spiel";
+    case game::kGamePrivate: return "Privat Spiel";
+    case game::kGameRaster: return "Raster Spiel";
+    default: return "kein Spiel";
   }
 }
 

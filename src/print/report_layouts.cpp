@@ -9,14 +9,10 @@ constexpr int kLastRoundOfYear = 52;
 
 char ResultChar(std::int32_t result) {
   switch (result) {
-    case 1:
-      return '1';
-    case 2:
-      return '2';
-    case 3:
-      return 'X';
-    default:
-      return '0';
+    case 1: return '1';
+    case 2: return '2';
+    case 3: return 'X';
+    default: return '0';
   }
 }
 
