@@ -68,7 +68,7 @@ void PrintWinReport(shell::ProgramState& state) {
                HasCurrentGame(state) ? GameBase(state) : std::string());
 }
 
-void PrintResults(shell::ProgramState& state) {
+void PrintRoundResults(shell::ProgramState& state) {
   std::vector<results::RoundResult> rounds;
   const int error =
       results::ReadAllRounds(results::ResultsFilePath(state.settings.programDirectory), rounds);
@@ -83,21 +83,20 @@ void PrintResults(shell::ProgramState& state) {
 
 }  // namespace
 
-void RunPrintCommand(shell::ProgramState& state, int code) {
-  switch (code) {
-    case kCommandPrintCoupons: PrintTips(state, true); break;
-    case kCommandPrintRaster: PrintTips(state, false); break;
-    case kCommandPrintProtocol: PrintProtocol(state); break;
-    case kCommandPrintWinReport: PrintWinReport(state); break;
-    case kCommandPrintResults: PrintResults(state); break;
-    case kCommandPrinterSetup: PrinterSetup(state); break;
-    case kCommandExportTips:
+void RunPrintWork(shell::ProgramState& state, PrintWork work) {
+  switch (work) {
+    case PrintWork::kGameCoupons: PrintTips(state, true); break;
+    case PrintWork::kGameRaster: PrintTips(state, false); break;
+    case PrintWork::kProtocol: PrintProtocol(state); break;
+    case PrintWork::kWinReport: PrintWinReport(state); break;
+    case PrintWork::kRoundResults: PrintRoundResults(state); break;
+    case PrintWork::kSetup: PrinterSetup(state); break;
+    case PrintWork::kExportTips:
       if (!RefuseWithoutGame(state)) ExportTips(state);
       break;
-    case kCommandExportSystem:
+    case PrintWork::kExportSystem:
       if (!RefuseWithoutGame(state)) ExportSystem(state);
       break;
-    default: break;
   }
 }
 

@@ -7,20 +7,20 @@
 
 namespace tiporax::print {
 
-enum PrintCommandCode : int {
-  kCommandPrintCoupons = 401,
-  kCommandPrintRaster = 402,
-  kCommandPrintProtocol = 403,
-  kCommandPrintWinReport = 404,
-  kCommandPrintResults = 405,
-  kCommandPrinterSetup = 406,
-  kCommandExportTips = 502,
-  kCommandExportSystem = 503,
+// The work of the print menu's commands and of the two text exports; the
+// shell saves the screen before and restores it after each. Without a
+// current game (where one is needed) a message box says so.
+enum class PrintWork {
+  kGameCoupons,   // "Spiel Schein"
+  kGameRaster,    // "Raster"
+  kProtocol,      // "Protokoll"
+  kWinReport,     // "Gewinnermittlung"
+  kRoundResults,  // "Tip Ergebnisse"
+  kSetup,         // "Einstellung"
+  kExportTips,    // "Textdatei erstellen"
+  kExportSystem,  // "Textdatei System"
 };
-
-// The work of the print commands 401 to 406 and of the exports 502 and
-// 503; the shell saves the screen before and restores it after.
-void RunPrintCommand(shell::ProgramState& state, int code);
+void RunPrintWork(shell::ProgramState& state, PrintWork work);
 
 // 406: queue, paper, tips per coupon and a test print; stored on "OK".
 void PrinterSetup(shell::ProgramState& state);

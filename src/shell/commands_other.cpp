@@ -54,6 +54,13 @@ void EvaluateWinsCommand(ProgramState& state, int mode, int stateAfter) {
   ui::RestoreScreen();
 }
 
+// The prints and the text exports: their screens between Save and Restore.
+void PrintCommand(ProgramState& state, print::PrintWork work) {
+  ui::SaveScreen();
+  print::RunPrintWork(state, work);
+  ui::RestoreScreen();
+}
+
 void HelpIndexCommand() {
   ui::SaveScreen();
   std::string topic;
@@ -94,18 +101,14 @@ void RunOtherCommand(ProgramState& state) {
       results::EnterRoundResults(state);
       ui::RestoreScreen();
       break;
-    case 401:
-    case 402:
-    case 403:
-    case 404:
-    case 405:
-    case 406:
-    case 502:
-    case 503:
-      ui::SaveScreen();
-      print::RunPrintCommand(state, code);
-      ui::RestoreScreen();
-      break;
+    case 401: PrintCommand(state, print::PrintWork::kGameCoupons); break;
+    case 402: PrintCommand(state, print::PrintWork::kGameRaster); break;
+    case 403: PrintCommand(state, print::PrintWork::kProtocol); break;
+    case 404: PrintCommand(state, print::PrintWork::kWinReport); break;
+    case 405: PrintCommand(state, print::PrintWork::kRoundResults); break;
+    case 406: PrintCommand(state, print::PrintWork::kSetup); break;
+    case 502: PrintCommand(state, print::PrintWork::kExportTips); break;
+    case 503: PrintCommand(state, print::PrintWork::kExportSystem); break;
     case 501:
       ui::SaveScreen();
       results::TransferGameToLog(state);

@@ -181,6 +181,12 @@ TEST_F(PrintFlow, AKeyStopsThePrintAndAFullDiskLeavesNoFile) {
   EXPECT_EQ(RunProgram(WithGame(F(9))), -1);
   EXPECT_NE(FindRow("Druckdatei kann nicht geschrieben werden (Platte voll ?)"), 0) << ScreenUtf8();
   EXPECT_TRUE(PrintFiles().empty());
+
+  // The export on a full disk: the message, and no file under its name.
+  fs::create_symlink("/dev/full", Host("Spiele") + "/1_1.txt.$$$");
+  EXPECT_EQ(RunProgram(WithGame(Alt('o') + "T" + kEnter)), -1);
+  EXPECT_NE(FindRow("Textdatei kann nicht geschrieben werden:"), 0) << ScreenUtf8();
+  EXPECT_FALSE(ProgramFileExists("Spiele/1_1.txt"));
 }
 
 TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
@@ -229,7 +235,7 @@ TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
   WriteProgramFile("Gewinn.TxT", "    TIPORAX\r\nRd Jg\r\nGesamtsummen        0         1");
   EXPECT_EQ(RunProgram(kAnyKey), -1);
   try {
-    tiporax::print::RunPrintCommand(Program(), tiporax::print::kCommandPrintWinReport);
+    tiporax::print::RunPrintWork(Program(), tiporax::print::PrintWork::kWinReport);
   } catch (const tiporax::platform::ProgramExit&) {
   }
   text = PdfText(Host("Druck/20261222_Gewinn.pdf"));
@@ -238,13 +244,14 @@ TEST_F(PrintFlow, ResultsProtocolAndWinReportPrints) {
 
 TEST_F(PrintFlow, WithoutACurrentGameNothingPrints) {
   EXPECT_EQ(RunProgram(kAnyKey), -1);
-  for (int code : {tiporax::print::kCommandPrintCoupons, tiporax::print::kCommandExportTips,
-                   tiporax::print::kCommandExportSystem}) {
+  using tiporax::print::PrintWork;
+  for (PrintWork work : {PrintWork::kGameCoupons, PrintWork::kGameRaster, PrintWork::kProtocol,
+                         PrintWork::kExportTips, PrintWork::kExportSystem}) {
     try {
-      tiporax::print::RunPrintCommand(Program(), code);
+      tiporax::print::RunPrintWork(Program(), work);
     } catch (const tiporax::platform::ProgramExit&) {
     }
-    EXPECT_NE(FindRow("Kein aktuelles Spiel"), 0) << code << ScreenUtf8();
+    EXPECT_NE(FindRow("Kein aktuelles Spiel"), 0) << ScreenUtf8();
   }
   EXPECT_TRUE(PrintFiles().empty());
 }
