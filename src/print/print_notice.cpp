@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::print {
 namespace {
@@ -51,9 +53,10 @@ void ShowPrintNotice(std::string_view line1, std::string_view line2) {
   ui::SetTextColour(0);
   ui::ShowStatus(6);
   for (;;) {
-    const int key = ui::ReadDialogKey();
-    if (key == ui::dialog_key::kF1) help::ShowHelp("Druckausgabe");
-    if (key == ui::dialog_key::kEnter || key == ui::dialog_key::kEsc || key == 'E' || key == 'e')
+    const ui::DirectKey key = ui::ReadDirectKey();
+    if (key.extended && key.code == ui::direct_key::kF1) help::ShowHelp("Druckausgabe");
+    if (key.plain(ui::direct_key::kEnter) || key.plain(ui::direct_key::kEsc) || key.plain('E') ||
+        key.plain('e'))
       break;
   }
   ui::CopyScreenFrom(under, true);

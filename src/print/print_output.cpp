@@ -7,9 +7,9 @@
 #include "platform/keyboard.h"
 #include "platform/print_spool.h"
 #include "print/print_notice.h"
-#include "ui/box_parts.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/ask_yes_no.h"
+#include "ui/progress_box.h"
+#include "ui/text_output.h"
 
 namespace tiporax::print {
 namespace {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/print_spool.h"
 #include "print/game_tips.h"
 #include "print/layouts.h"
@@ -12,13 +12,15 @@
 #include "print/print_settings.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::print {
 namespace {

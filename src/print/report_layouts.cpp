@@ -1,6 +1,5 @@
 // The win report and the list of stored round results.
 #include "print/layouts.h"
-#include "ui/format.h"
 
 namespace tiporax::print {
 namespace {

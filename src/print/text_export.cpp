@@ -1,21 +1,24 @@
 #include "print/text_export.h"
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "print/game_tips.h"
 #include "print/layouts.h"
 #include "print/print_notice.h"
 #include "print/print_screens.h"
+#include "ui/ask_yes_no.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::print {
 namespace {

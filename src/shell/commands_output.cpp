@@ -1,0 +1,55 @@
+// Menus 4 "Druck" and 5 "Option": printing, the log and text exports, the
+// overviews and the program settings.
+#include "help/help_window.h"
+#include "print/print_screens.h"
+#include "raster/raster_screens.h"
+#include "results/results_screens.h"
+#include "shell/commands.h"
+#include "shell/program_state.h"
+#include "shell/settings_dialog.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::shell {
+namespace {
+
+// The prints and the text exports: their screens between Save and Restore.
+void PrintCommand(ProgramState& state, print::PrintWork work) {
+  ui::SaveScreen();
+  print::RunPrintWork(state, work);
+  ui::RestoreScreen();
+}
+
+}  // namespace
+
+void RunOutputCommand(ProgramState& state) {
+  switch (state.commandCode) {
+    case CommandCode::kPrintCoupons: PrintCommand(state, print::PrintWork::kGameCoupons); break;
+    case CommandCode::kPrintRaster: PrintCommand(state, print::PrintWork::kGameRaster); break;
+    case CommandCode::kPrintProtocol: PrintCommand(state, print::PrintWork::kProtocol); break;
+    case CommandCode::kPrintWins: PrintCommand(state, print::PrintWork::kWinReport); break;
+    case CommandCode::kPrintTipResults: PrintCommand(state, print::PrintWork::kRoundResults); break;
+    case CommandCode::kPrinterSettings: PrintCommand(state, print::PrintWork::kSetup); break;
+    case CommandCode::kExportGameText: PrintCommand(state, print::PrintWork::kExportTips); break;
+    case CommandCode::kExportSystemText: PrintCommand(state, print::PrintWork::kExportSystem); break;
+    case CommandCode::kTransferGameToLog:
+      ui::SaveScreen();
+      results::TransferGameToLog(state);
+      ui::RestoreScreen();
+      break;
+    case CommandCode::kRasterOverview:
+      ui::SaveScreen();
+      raster::RasterOverviewAndDelete(state);
+      ui::RestoreScreen();
+      break;
+    case CommandCode::kSystemsOverview: help::ShowHelp("1032"); break;
+    case CommandCode::kWinsOverview: help::ShowHelp("1033"); break;
+    case CommandCode::kProgramSettings:
+      ui::SaveScreen();
+      RunSettingsDialog(state);
+      ui::RestoreScreen();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace tiporax::shell
