@@ -2,13 +2,13 @@
 // coupons, raster, protocol, win report and the results list.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "print/layouts.h"
 #include "print/pages.h"
+#include "harness/temporary_drive.h"
 #include "print/pdf_reading.h"
 #include "print/print_output.h"
 
@@ -20,20 +20,12 @@ using namespace tiporax::literals;
 
 class RenderedLayout : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiporax-print-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
+  void SetUp() override { drive_ = MakeTemporaryDrive(); }
+  void TearDown() override { RemoveTemporaryDrive(drive_); }
 
   // Renders the document and gives the PDF's text; `pages` its page count.
   std::string Render(const PrintDocument& document, int& pages) {
-    const std::string path = directory_ + "/out.pdf";
+    const std::string path = drive_.root + "/out.pdf";
     bool cancelled = true;
     EXPECT_EQ(RenderDocument(document, path, platform::PaperSize::A4, false, cancelled), 0);
     EXPECT_FALSE(cancelled);
@@ -41,7 +33,7 @@ class RenderedLayout : public ::testing::Test {
     return PdfText(path);
   }
 
-  std::string directory_;
+  TemporaryDrive drive_;
 };
 
 GameHeading Heading() { return {"MEIER", "Wochenende", "14/26", "24.12.2026"}; }

@@ -59,7 +59,7 @@ class PrintFlow : public ProgramFlow {
   void SavePrivateGame(int tips) {
     std::string keys = kAnyKey + NewCustomer("Schulz") + F(4) + kDown + kEnter;
     for (int t = 0; t < tips; ++t) keys += Text(TipKeys(t));
-    keys += kEnter + F(2) + Text("Privat") + kEnter + kEnd;
+    keys += kEnter + SaveAs("Privat") + kEnd;
     ASSERT_EQ(RunProgram(keys), 0) << ScreenUtf8();
     ASSERT_EQ(ReadProgramFile("Kunden/1_1.spp").size(), static_cast<std::size_t>(tips) * 12);
   }

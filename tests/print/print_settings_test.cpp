@@ -8,10 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "harness/temporary_drive.h"
+
 namespace tiporax::print {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MakeTemporaryDrive;
+using testing::RemoveTemporaryDrive;
+using testing::TemporaryDrive;
 
 struct SettingsCase {
   const char* file;  // nullptr: no file
@@ -21,8 +26,8 @@ struct SettingsCase {
 };
 
 TEST(PrintSettings, StartReadsWhatIsThereAndDefaultsForTheRest) {
-  const fs::path dir = fs::temp_directory_path() / "tiporax-print-settings";
-  fs::create_directories(dir);
+  const TemporaryDrive drive = MakeTemporaryDrive();
+  const fs::path dir = drive.root;
   const std::string path = (dir / kPrintSettingsFileName).string();
   const SettingsCase cases[] = {
       {nullptr, "", platform::PaperSize::A4, 10},
@@ -52,7 +57,7 @@ TEST(PrintSettings, StartReadsWhatIsThereAndDefaultsForTheRest) {
   EXPECT_EQ(back.tipsPerCoupon, 99);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
             1);  // no temporary left
-  fs::remove_all(dir);
+  RemoveTemporaryDrive(drive);
 }
 
 }  // namespace
