@@ -9,6 +9,7 @@
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/status_line.h"
 #include "ui/text_output.h"
 
 namespace tiporax::print {
@@ -51,6 +52,7 @@ void ShowPrintNotice(std::string_view line1, std::string_view line2) {
   ui::SetTextColour(4);
   ui::WriteAt(kButtonColumn + 3, kTop + 4, "E");
   ui::SetTextColour(0);
+  ui::StatusLineHelpOnly();  // the print's own message began at column 1
   ui::ShowStatus(6);
   for (;;) {
     const ui::DirectKey key = ui::ReadDirectKey();

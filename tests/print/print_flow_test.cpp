@@ -81,6 +81,7 @@ TEST_F(PrintFlow, CouponsOfThePrivateGameGoIntoAPdfFileAndTheProgramSaysWhere) {
   EXPECT_EQ(RunProgram(WithGame(F(9))), -1);
   EXPECT_NE(FindRow("Druck gespeichert in"), 0) << ScreenUtf8();
   EXPECT_NE(FindRow("C:\\TIPORAX\\Druck\\1_1_20261222_Schein.pdf"), 0);
+  EXPECT_EQ(FindOnRow(25, " F1 Hilfe │"), 1) << RowUtf8(25);
   EXPECT_EQ(PrintFiles(), std::vector<std::string>{"1_1_20261222_Schein.pdf"});
   const std::string pdf = Host(kCouponFile);
   EXPECT_EQ(PdfPageCount(pdf), 1);
