@@ -216,7 +216,9 @@ void NewGameCommand(ProgramState& state) {
         }
         SetMenuState(state, 16);
         raster::CreateRaster(state);
-        if (state.dialogResult != 100) break;
+        // Esc in the raster name dialog goes back to the tips, not out of them.
+        if (state.dialogResult == raster::kNameDialogLeft) continue;
+        if (state.dialogResult != raster::kDialogCancelled) break;
         help::ShowHelp("1024");
       }
       game::ShowGameInfo(state);
