@@ -9,6 +9,7 @@
 #include "raster/raster_kinds.h"
 #include "raster/raster_screens.h"
 #include "raster/raster_store.h"
+#include "raster/raster_text_file.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
 #include "ui/dialogs.h"
@@ -31,11 +32,6 @@ constexpr int kStatusTextFile = 88, kStatusChecking = 87, kStatusSaving = 89;
 constexpr NameFieldLayout kPathField{.fieldColumn = 25, .fieldRow = kFieldRow, .length = 40,
                                      .buttonX = 25, .buttonY = 11,
                                      .fieldStatus = kStatusTextFile, .helpTopic = "1021"};
-
-// A line of the text file: 12 symbols and CR LF.
-constexpr std::size_t kSymbols = 12;
-constexpr std::size_t kRecordBytes = 14;
-constexpr std::size_t kBurstRows = 5000;
 
 void DrawDialog() {
   ui::FullScreenWindow();
@@ -67,74 +63,16 @@ std::string_view LastComponent(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
-int SymbolOf(char ch) {
-  switch (ch) {
-    case '1': return kSymbolGT;
-    case '2': return kSymbolAT;
-    case 'X': return kSymbolUT;
-    default: return 0;
-  }
-}
-
-// The text file read in whole records, many at a time. A last record of
-// fewer than 14 bytes comes as one, so that its line is reported.
-struct RecordReader {
-  platform::BinaryFile file;
-  std::string block;
-  std::size_t next = 0;
-  std::size_t size = 0;
-  bool atEnd = false;
-};
-
-bool NextRecord(RecordReader& reader, std::string_view& record) {
-  if (reader.next >= reader.size) {
-    if (reader.atEnd) return false;
-    reader.block.resize(kBurstRows * kRecordBytes);
-    std::size_t got = 0;
-    if (platform::ReadBlock(reader.file, reader.block.data(), reader.block.size(), got) != 0)
-      got = 0;  // an unreadable file ends like a short last line
-    reader.atEnd = got < reader.block.size();
-    reader.next = 0;
-    reader.size = got;
-    if (got == 0) return false;
-  }
-  const std::size_t length = std::min(kRecordBytes, reader.size - reader.next);
-  record = std::string_view(reader.block).substr(reader.next, length);
-  reader.next += length;
-  return true;
-}
-
-// The symbols of a line; false for a line that is not 12 symbols and CR LF.
-bool DecodeLine(std::string_view record, std::uint8_t (&symbols)[kSymbols]) {
-  if (record.size() != kRecordBytes || record[12] != '\r' || record[13] != '\n') return false;
-  for (std::size_t i = 0; i < kSymbols; ++i) {
-    symbols[i] = static_cast<std::uint8_t>(SymbolOf(record[i]));
-    if (symbols[i] == 0) return false;
-  }
-  return true;
-}
-
 void ReportLine(long line) { ui::MessageBox("Fehler  Zeile " + std::to_string(line)); }
 
-// Pass 1: every line and every match's symbols. False after a reported
-// error; an empty file is an error of its first line.
-bool CheckTextFile(RecordReader& reader, SymbolsSeen& seen) {
+// Pass 1 under its wait box, then the match kinds. False after a reported
+// error.
+bool CheckTextFile(TextRecordReader& reader, SymbolsSeen& seen) {
   ui::ShowStatus(kStatusChecking);
   ui::PushScreen();
   ui::ShowWaitBox("Textdatei wird geprüft"_cp);
-  long line = 0;
-  long badLine = 0;
-  std::string_view record;
-  std::uint8_t symbols[kSymbols];
-  while (NextRecord(reader, record)) {
-    ++line;
-    if (!DecodeLine(record, symbols) || !NoteRow(seen, symbols)) {
-      badLine = line;
-      break;
-    }
-  }
-  if (line == 0) badLine = 1;
-  platform::CloseBinary(reader.file);
+  const long badLine = CheckTextLines(reader, seen);
+  CloseTextFile(reader);
   ui::PopScreen();
   if (badLine != 0) {
     ReportLine(badLine);
@@ -143,29 +81,11 @@ bool CheckTextFile(RecordReader& reader, SymbolsSeen& seen) {
   return !ReportMissingBankers(seen) && !ReportWrongTwoWays(seen);
 }
 
-// Every symbol of the line is one its match had in pass 1.
-bool WithinKinds(const SymbolsSeen& seen, const std::uint8_t (&symbols)[kSymbols]) {
-  for (std::size_t m = 0; m < kSymbols; ++m)
-    if ((seen.bits[m] & (1u << (symbols[m] - 1))) == 0) return false;
-  return true;
-}
-
-void WriteBurst(RasterFileWriter& writer, std::string& rows) {
-  if (const int error = WriteRasterBlock(writer, rows)) {
-    AbandonRasterFile(writer);
-    EndOnDiskError(error, writer.target);
-  }
-  rows.clear();
-}
-
-// Pass 2: the rows, 5000 at a time, into the temporary file, which then
-// takes the raster's place. A file changed since the check is reported at
-// the first line that no longer fits it, and nothing is stored.
+// Pass 2 into the temporary file, which then takes the raster's place.
 bool ConvertTextFile(const std::string& textPath, const SymbolsSeen& seen,
                      const std::string& rasterPath) {
-  const RasterLayout layout = LayoutOf(seen);
-  RecordReader reader;
-  if (platform::OpenBinary(reader.file, textPath, platform::OpenMode::Read) != 0) {
+  TextRecordReader reader;
+  if (OpenTextFile(reader, textPath) != 0) {
     ui::MessageBox("Datei nicht vorhanden");
     return false;
   }
@@ -174,29 +94,18 @@ bool ConvertTextFile(const std::string& textPath, const SymbolsSeen& seen,
   ui::ShowStatus(kStatusSaving);
   RasterFileWriter writer;
   if (const int error = BeginRasterFile(writer, rasterPath)) EndOnDiskError(error, writer.temp);
-  std::string rows;
-  rows.reserve(kBurstRows * static_cast<std::size_t>(layout.width()));
-  std::size_t rowsInBurst = 0;
-  long line = 0;
-  std::string_view record;
-  std::uint8_t symbols[kSymbols];
-  while (NextRecord(reader, record)) {
-    ++line;
-    if (!DecodeLine(record, symbols) || !WithinKinds(seen, symbols)) {
-      platform::CloseBinary(reader.file);
-      AbandonRasterFile(writer);
-      ui::PopScreen();
-      ReportLine(line);
-      return false;
-    }
-    AppendRasterRow(layout, symbols, rows);
-    if (++rowsInBurst == kBurstRows) {
-      WriteBurst(writer, rows);
-      rowsInBurst = 0;
-    }
+  const Conversion done = ConvertTextLines(reader, seen, writer);
+  CloseTextFile(reader);
+  if (done.writeError != 0) {
+    AbandonRasterFile(writer);
+    EndOnDiskError(done.writeError, rasterPath);
   }
-  platform::CloseBinary(reader.file);
-  WriteBurst(writer, rows);
+  if (done.badLine != 0) {
+    AbandonRasterFile(writer);
+    ui::PopScreen();
+    ReportLine(done.badLine);
+    return false;
+  }
   if (const int error = FinishRasterFile(writer)) EndOnDiskError(error, rasterPath);
   ui::PopScreen();
   ui::MessageBox("Raster wurde gespeichert");
@@ -207,14 +116,14 @@ bool ConvertTextFile(const std::string& textPath, const SymbolsSeen& seen,
 
 void ImportRaster(shell::ProgramState& state) {
   std::string text = state.settings.programDirectory + "\\Spiele\\";
-  RecordReader reader;
+  TextRecordReader reader;
   for (;;) {
     if (!AskTextFile(text)) {
       state.dialogResult = kDialogCancelled;
       return;
     }
     state.matchSelection = game::MatchSelection{};
-    if (platform::OpenBinary(reader.file, text, platform::OpenMode::Read) == 0) break;
+    if (OpenTextFile(reader, text) == 0) break;
     ui::MessageBox("Datei nicht vorhanden");
   }
   const std::string textPath = text;
