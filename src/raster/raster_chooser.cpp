@@ -79,10 +79,6 @@ std::string CompletePattern(std::string_view pattern) {
   return directory + name + extension;
 }
 
-bool Choosable(std::string_view fileName, ChooserMode mode) {
-  if (mode == ChooserMode::Overview) return IsSafeRasterFileName(fileName);
-  return IsSafeRasterName(fileName.substr(0, fileName.find('.')));
-}
 
 void DrawLayout(ChooserMode mode) {
   ui::ClearRectangle(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom, kBlack);
@@ -238,7 +234,8 @@ std::vector<std::string> ListRasterFiles(std::string_view pattern, ChooserMode m
   for (std::size_t i = 0; i < steps; ++i) {
     const platform::FoundFile& entry = found[i];
     if (entry.isDirectory || entry.name.empty() || entry.name[0] == ' ') continue;
-    if (!Choosable(entry.name, mode)) continue;
+    // A name the window would refuse is not offered.
+    if (!IsSafeRasterFileName(entry.name)) continue;
     if (mode == ChooserMode::Overview)
       names.push_back(Padded(entry.name, std::max(kOverviewNameWidth, entry.name.size())));
     else

@@ -115,34 +115,40 @@ TakeOver TakeOverTips(const std::string& tipPath, const std::string& intermediat
 }
 
 // The rows of the intermediate file's tips, 2000 tips a block, through the
-// temporary raster file.
+// temporary raster file. A failure ends the program; the tips are still in
+// the private tip file then, so the intermediate file goes first.
 void WriteRaster(const std::string& intermediate, const RasterLayout& layout,
                  const std::string& rasterPath) {
+  RasterFileWriter writer;
+  const auto fail = [&](int error, std::string_view path) {
+    AbandonRasterFile(writer);
+    platform::DeleteFile(intermediate);
+    EndOnDiskError(error, path);
+  };
   platform::BinaryFile copy;
   if (const int error = platform::OpenBinary(copy, intermediate, platform::OpenMode::Read))
-    EndOnDiskError(error, intermediate);
-  RasterFileWriter writer;
-  if (const int error = BeginRasterFile(writer, rasterPath)) EndOnDiskError(error, writer.temp);
+    fail(error, intermediate);
+  if (const int error = BeginRasterFile(writer, rasterPath)) fail(error, writer.temp);
   std::string block(kBlockTips * kTipBytes, '\0');
   std::string rows;
   for (;;) {
     std::size_t got = 0;
     if (const int error = platform::ReadBlock(copy, block.data(), block.size(), got)) {
-      AbandonRasterFile(writer);
-      EndOnDiskError(error, intermediate);
+      platform::CloseBinary(copy);
+      fail(error, intermediate);
     }
     rows.clear();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
     for (std::size_t at = 0; at + kTipBytes <= got; at += kTipBytes)
       AppendRasterRow(layout, bytes + at, rows);
     if (const int error = WriteRasterBlock(writer, rows)) {
-      AbandonRasterFile(writer);
-      EndOnDiskError(error, rasterPath);
+      platform::CloseBinary(copy);
+      fail(error, rasterPath);
     }
     if (got < block.size()) break;
   }
   platform::CloseBinary(copy);
-  if (const int error = FinishRasterFile(writer)) EndOnDiskError(error, rasterPath);
+  if (const int error = FinishRasterFile(writer)) fail(error, rasterPath);
 }
 
 }  // namespace

@@ -150,6 +150,20 @@ TEST_F(CreateTest, NamesThatCouldLeaveTheRasterDirectoryAreRefused) {
   EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
 }
 
+// A raster write that fails ends the program; the tips stay in their file
+// and no raster, intermediate or temporary file is left.
+TEST_F(CreateTest, FailedWriteEndsTheProgramAndKeepsTheTips) {
+  WriteTips(kTips);
+  std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
+  ASSERT_EQ(Create(TypeName("TEST")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Disk Fehler Programm wird beendet"), 0) << ScreenUtf8();
+  std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
+  EXPECT_EQ(Create(TypeName("TEST") + kEnter), Ended::ProgramEnded);
+  EXPECT_EQ(exitCode_, 101);
+  EXPECT_TRUE(RasterFiles().empty());
+  EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
+}
+
 // 4 500 tips (more than one 2 000-tip block each way).
 TEST_F(CreateTest, ManyTipsInBlocks) {
   std::vector<std::string> tips;
