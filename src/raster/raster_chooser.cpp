@@ -30,7 +30,7 @@ constexpr int kShadowLeft = 17, kShadowTop = 5, kShadowRight = 68, kShadowBottom
 constexpr int kBoxLeft = 15, kBoxTop = 4, kBoxBottom = 19, kBoxInner = 50;
 constexpr int kTitleColumn = 31;
 constexpr int kFieldColumn = 26, kFieldRow = 6, kFieldLength = 20;
-constexpr int kListLeft = 25, kListWidth = 22, kListFirstRow = 8;
+constexpr int kListLeft = 25, kListFirstRow = 8;  // columns 25 to 46, rows 8 to 15
 constexpr int kEntryWidth = 20;  // from column 26
 constexpr int kButtonMain = 34, kButtonSecond = 50, kButtonRow = 16;
 constexpr int kLabelSetOk = 2, kButtonsDrawOnly = 1, kButtonsStartOnEsc = 10;
