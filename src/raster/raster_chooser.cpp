@@ -4,20 +4,24 @@
 #include <cstdint>
 
 #include "customers/name_list.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "raster/raster_dialog_parts.h"
 #include "raster/raster_store.h"
 #include "ui/box_parts.h"
-#include "ui/dialogs.h"
+#include "ui/button_row.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -162,20 +166,13 @@ StopEnd FieldStop(Window& w, std::string& result) {
   }
 }
 
-// One key as the list reads it: the character, or the scan code of an
-// extended key.
-std::uint8_t ReadListKey() {
-  const std::uint8_t first = platform::ReadKeyByte();
-  return first != 0 ? first : platform::ReadKeyByte();
-}
-
 StopEnd ListStop(Window& w, std::string& result) {
   ui::ShowStatus(kStatusList);
   ui::HideCursor();
   for (;;) {
     DrawList(w.list, RowMark::Cursor);
     if (const std::string* current = customers::HighlightedName(w.list)) ShowInField(*current);
-    const std::uint8_t code = ReadListKey();
+    const auto code = static_cast<std::uint8_t>(ui::ReadDirectKey().code);
     switch (code) {
       case customers::kListHelp:
         help::ShowHelp(HelpTopic(w.mode));

@@ -12,10 +12,12 @@
 #include "shell/menu_state.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -28,7 +30,6 @@ constexpr int kBoxX = 22, kBoxTop = 6, kBoxBottom = 14, kBoxInner = 34;
 constexpr int kTitleColumn = 30;
 constexpr int kFieldRow = 9;
 constexpr int kStatusName = 106, kStatusReading = 60;
-constexpr int kMenuStateRasterCreated = 6;
 
 constexpr NameFieldLayout kNameField{.fieldColumn = 42, .fieldRow = kFieldRow,
                                      .length = kMaxRasterNameLength, .buttonX = 25,
@@ -164,7 +165,7 @@ void CreateRaster(shell::ProgramState& state) {
       // Back to the tip entry: the tips are still there.
       if (!intermediate.empty()) platform::DeleteFile(intermediate);
       ui::PopScreen();
-      state.dialogResult = kNameDialogLeft;
+      state.dialogResult = shell::DialogResult::kRasterNameLeft;
       return;
     }
     const std::string name = RasterNameFromText(typed);
@@ -184,7 +185,7 @@ void CreateRaster(shell::ProgramState& state) {
         continue;
       }
       if (taken == TakeOver::BadTip) {
-        state.dialogResult = kDialogCancelled;
+        state.dialogResult = shell::DialogResult::kCancelled;
         ui::PopScreen();
         return;
       }
@@ -194,7 +195,7 @@ void CreateRaster(shell::ProgramState& state) {
     const bool wrongTwoWay = ReportWrongTwoWays(seen);
     if (noBank || wrongTwoWay) {
       platform::DeleteFile(intermediate);
-      state.dialogResult = kDialogCancelled;
+      state.dialogResult = shell::DialogResult::kCancelled;
       ui::PopScreen();
       return;
     }
@@ -206,7 +207,7 @@ void CreateRaster(shell::ProgramState& state) {
       continue;
     }
     WriteRaster(intermediate, layout, rasterPath);
-    shell::SetMenuState(state, kMenuStateRasterCreated);
+    shell::SetMenuState(state, shell::MenuState::kRasterCreated);
     platform::DeleteFile(intermediate);
     platform::DeleteFile(PrivateTipFile(state));  // its tips now live in the raster
     state.rasterName = name;

@@ -1,13 +1,14 @@
 #include "raster/raster_dialog_parts.h"
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/process.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 

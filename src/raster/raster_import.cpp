@@ -10,12 +10,15 @@
 #include "raster/raster_screens.h"
 #include "raster/raster_store.h"
 #include "raster/raster_text_file.h"
+#include "ui/ask_yes_no.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -119,7 +122,7 @@ void ImportRaster(shell::ProgramState& state) {
   TextRecordReader reader;
   for (;;) {
     if (!AskTextFile(text)) {
-      state.dialogResult = kDialogCancelled;
+      state.dialogResult = shell::DialogResult::kCancelled;
       return;
     }
     state.matchSelection = game::MatchSelection{};
@@ -129,7 +132,7 @@ void ImportRaster(shell::ProgramState& state) {
   const std::string textPath = text;
   SymbolsSeen seen;
   if (!CheckTextFile(reader, seen)) {
-    state.dialogResult = kDialogCancelled;
+    state.dialogResult = shell::DialogResult::kCancelled;
     return;
   }
   const RasterLayout layout = LayoutOf(seen);
@@ -148,14 +151,14 @@ void ImportRaster(shell::ProgramState& state) {
     if (!askAgain) break;
     text = textPath;
     if (!AskTextFile(text)) {
-      state.dialogResult = kDialogCancelled;
+      state.dialogResult = shell::DialogResult::kCancelled;
       return;
     }
     name = RasterNameFromText(LastComponent(text));
   }
 
   if (!ConvertTextFile(textPath, seen, RasterDirectory(state) + RasterFileName(name, layout)))
-    state.dialogResult = kDialogCancelled;
+    state.dialogResult = shell::DialogResult::kCancelled;
 }
 
 }  // namespace tiporax::raster

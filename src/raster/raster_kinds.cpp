@@ -1,7 +1,7 @@
 #include "raster/raster_kinds.h"
 
 #include "raster/raster_files.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 
 namespace tiporax::raster {
 

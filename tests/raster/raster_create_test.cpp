@@ -31,7 +31,7 @@ class CreateTest : public RasterFixture {
   void SetUp() override {
     RasterFixture::SetUp();
     state().gameKind = game::kGameRasterCreate;
-    state().dialogResult = 104;
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
   }
   Ended Create(const std::string& keys) {
     return Run(keys, [this] { raster::CreateRaster(state()); });
@@ -49,13 +49,13 @@ TEST_F(CreateTest, TipsBecomeTheRasterAndTheTipFileIsConsumed) {
   for (const char* typed : {"TEST", "TEST.TXT", "TE ST"}) {
     WriteTips(kTips);
     state().rasterName.clear();
-    state().dialogResult = 104;
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
     ASSERT_EQ(Create(TypeName(typed)), Ended::Returned) << typed;
     EXPECT_EQ(Read("RST/TEST.4_4"), kRows) << typed;
     EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST.4_4"}) << typed;  // no intermediate file
     EXPECT_FALSE(Exists("Kunden/1_4.spp")) << typed;
     EXPECT_EQ(state().rasterName, "TEST") << typed;
-    EXPECT_EQ(state().dialogResult, 104) << typed;
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall) << typed;
     EXPECT_TRUE(state().menu.usable(1, 4));   // menu state 6: a new game can be started
     EXPECT_FALSE(state().menu.usable(1, 5));  // but there is no game to edit
     std::filesystem::remove(Host("RST/TEST.4_4"));
@@ -90,9 +90,9 @@ TEST_F(CreateTest, ErrorsKeepTheTips) {
     Write("Kunden/1_4.spp", c.bytes);
     ASSERT_EQ(Create(TypeName("TEST")), Ended::WaitingForKey) << c.what;
     EXPECT_NE(FindRow(c.message), 0) << c.what << "\n" << ScreenUtf8();
-    state().dialogResult = 104;
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
     EXPECT_EQ(Create(TypeName("TEST") + kEnter), Ended::Returned) << c.what;
-    EXPECT_EQ(state().dialogResult, raster::kDialogCancelled) << c.what;
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled) << c.what;
     EXPECT_TRUE(RasterFiles().empty()) << c.what;
     EXPECT_EQ(Read("Kunden/1_4.spp"), c.bytes) << c.what;
     EXPECT_EQ(state().tipStore.rows[0][11], 2) << c.what;
@@ -121,7 +121,7 @@ TEST_F(CreateTest, ExistingNameAsksForAnother) {
   state().rasterName.clear();
   for (const std::string& leave : {kEsc, kTab + kTab + kEnter}) {
     ASSERT_EQ(Create(TypeName("TEST") + kEnter + leave), Ended::Returned);
-    EXPECT_EQ(state().dialogResult, raster::kNameDialogLeft);
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterNameLeft);
     EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
     EXPECT_EQ(RasterFiles(), (std::vector<std::string>{"TEST.4_4", "TEST2.4_4"}));
     EXPECT_TRUE(state().rasterName.empty());
@@ -134,7 +134,7 @@ TEST_F(CreateTest, MissingTipFileAsksAgain) {
   ASSERT_EQ(Create(TypeName("TEST") + kEnter), Ended::WaitingForKey);
   EXPECT_NE(FindOnRow(9, "[TEST    ]"), 0) << ScreenUtf8();
   EXPECT_EQ(Create(TypeName("TEST") + kEnter + kEsc), Ended::Returned);
-  EXPECT_EQ(state().dialogResult, raster::kNameDialogLeft);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterNameLeft);
   EXPECT_TRUE(RasterFiles().empty());
 }
 
@@ -144,7 +144,7 @@ TEST_F(CreateTest, NamesThatCouldLeaveTheRasterDirectoryAreRefused) {
     ASSERT_EQ(Create(TypeName(typed)), Ended::WaitingForKey) << typed;
     EXPECT_NE(FindRow("Rastername nicht zulässig"), 0) << typed << "\n" << ScreenUtf8();
     ASSERT_EQ(Create(TypeName(typed) + kEnter + kEsc), Ended::Returned) << typed;
-    EXPECT_EQ(state().dialogResult, raster::kNameDialogLeft);
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterNameLeft);
   }
   EXPECT_TRUE(RasterFiles().empty());
   EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));

@@ -34,7 +34,7 @@ class ImportTest : public RasterFixture {
  protected:
   void SetUp() override {
     RasterFixture::SetUp();
-    state().dialogResult = 104;
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
   }
   Ended Import(const std::string& keys) {
     return Run(keys, [this] { raster::ImportRaster(state()); });
@@ -50,7 +50,7 @@ TEST_F(ImportTest, TextFileBecomesTheRasterOfItsName) {
   std::filesystem::remove(Host("RST/TEST1.4_4"));
   ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kEnter), Ended::Returned);
   EXPECT_EQ(Read("RST/TEST1.4_4"), kTest1Rows);
-  EXPECT_EQ(state().dialogResult, 104);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
 }
 
 TEST_F(ImportTest, RowsTakeTheTwoWayMatchesFirstThenTheThreeWayOnes) {
@@ -72,14 +72,14 @@ TEST_F(ImportTest, DialogLayoutAndItsWaysOut) {
   EXPECT_NE(FindOnRow(12, "OK"), 0);
 
   for (const std::string& keys : {kEsc, kTab + kTab + kEnter, kTab + Text("E")}) {
-    state().dialogResult = 104;
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
     EXPECT_EQ(Import(keys), Ended::Returned);
-    EXPECT_EQ(state().dialogResult, raster::kDialogCancelled);
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
   }
   // An empty field is not taken, neither with Enter nor with "OK".
-  state().dialogResult = 104;
+  state().dialogResult = shell::DialogResult::kRasterCreationCall;
   EXPECT_EQ(Import(Ctrl('y') + kEnter + kTab + kEnter + kEsc), Ended::Returned);
-  EXPECT_EQ(state().dialogResult, raster::kDialogCancelled);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
   EXPECT_TRUE(RasterFiles().empty());
 }
 
@@ -123,9 +123,9 @@ TEST_F(ImportTest, LinesThatAreNotTwelveSymbolsAndCrLf) {
     Write("Spiele/BAD.TXT", c.bytes);
     ASSERT_EQ(Import(TypeFile("BAD.TXT")), Ended::WaitingForKey) << c.what;
     EXPECT_NE(FindRow("Fehler  Zeile " + std::to_string(c.line)), 0) << c.what << "\n" << ScreenUtf8();
-    state().dialogResult = 0;
+    state().dialogResult = shell::DialogResult::kLeftWithEsc;
     EXPECT_EQ(Import(TypeFile("BAD.TXT") + kEnter), Ended::Returned) << c.what;
-    EXPECT_EQ(state().dialogResult, raster::kDialogCancelled) << c.what;
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled) << c.what;
     EXPECT_TRUE(RasterFiles().empty()) << c.what;
   }
 }
@@ -139,9 +139,9 @@ TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
   EXPECT_NE(FindRow("Fehler - Keine Bank   Spiel3"), 0) << ScreenUtf8();
   ASSERT_EQ(Import(TypeFile("BANK.TXT") + kEnter), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Fehler - Keine Bank   Spiel7"), 0) << ScreenUtf8();
-  state().dialogResult = 0;
+  state().dialogResult = shell::DialogResult::kLeftWithEsc;
   EXPECT_EQ(Import(TypeFile("BANK.TXT") + kEnter + kEnter), Ended::Returned);
-  EXPECT_EQ(state().dialogResult, raster::kDialogCancelled);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
 
   // Match 7 holds "1" and "X" only.
   std::vector<std::string> wrong = kTest1Lines;
@@ -151,9 +151,9 @@ TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
   Write("Spiele/ZWEI.TXT", TextFile(wrong));
   ASSERT_EQ(Import(TypeFile("ZWEI.TXT")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Fehler - Zweiweg falsch Spiel 7"), 0) << ScreenUtf8();
-  state().dialogResult = 0;
+  state().dialogResult = shell::DialogResult::kLeftWithEsc;
   EXPECT_EQ(Import(TypeFile("ZWEI.TXT") + kEnter), Ended::Returned);
-  EXPECT_EQ(state().dialogResult, raster::kDialogCancelled);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
   EXPECT_TRUE(RasterFiles().empty());
 }
 
@@ -170,10 +170,10 @@ TEST_F(ImportTest, NeinToOverwriteStoresTheSameRasterUnderTheNextName) {
             Ended::Returned);
   EXPECT_EQ(Read("RST/NEU.4_4"), kTest1Rows);
   EXPECT_EQ(Read("RST/TEST1.4_4"), "old");
-  EXPECT_EQ(state().dialogResult, 104);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
   // Esc in the dialog for the new name ends the import.
   EXPECT_EQ(Import(TypeFile("TEST1.TXT") + kNo + kEsc), Ended::Returned);
-  EXPECT_EQ(state().dialogResult, raster::kDialogCancelled);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
 }
 
 // The raster name comes from the text file's name; one that could name a
