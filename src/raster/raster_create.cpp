@@ -62,7 +62,8 @@ enum class TakeOver { Done, Missing, BadTip };
 
 // Copies the checked tips into the intermediate file, 2000 at a time, and
 // notes their symbols. A tip with a code outside 1 to 3, an incomplete last
-// tip and an empty file are reported as the tip where they occur.
+// tip, an empty file and a failed read are reported as the tip where they
+// occur.
 TakeOver TakeOverTips(const std::string& tipPath, const std::string& intermediate,
                       SymbolsSeen& seen) {
   platform::BinaryFile tips;
@@ -80,7 +81,10 @@ TakeOver TakeOverTips(const std::string& tipPath, const std::string& intermediat
   long badTip = 0;
   for (;;) {
     std::size_t got = 0;
-    if (platform::ReadBlock(tips, block.data(), block.size(), got) != 0) got = 0;
+    if (platform::ReadBlock(tips, block.data(), block.size(), got) != 0) {
+      badTip = tipNumber + 1;  // unreadable: reported like a bad tip, nothing is written
+      break;
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
     std::size_t whole = 0;
     for (; whole + kTipBytes <= got; whole += kTipBytes) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "raster/raster_screens.h"
 #include "shell/program_state.h"
 
 namespace tiporax::raster {
