@@ -96,7 +96,7 @@ TEST_F(PrintFlow, CouponsOfThePrivateGameGoIntoAPdfFileAndTheProgramSaysWhere) {
   EXPECT_EQ(PrintFiles().size(), 2u);
 }
 
-TEST_F(PrintFlow, RasterPrintAndTheExportReadBackAsTheTipsAre) {
+TEST_F(PrintFlow, RasterPrintAndTheExportThatTheRasterImportReadsBack) {
   SavePrivateGame(25);
   EXPECT_EQ(RunProgram(WithGame(Alt('d') + "R")), -1);
   const std::string text = PdfText(Host("Druck/1_1_20261222_Raster.pdf"));
@@ -112,6 +112,15 @@ TEST_F(PrintFlow, RasterPrintAndTheExportReadBackAsTheTipsAre) {
   std::string expected;
   for (int t = 0; t < 25; ++t) expected += TipLine(t) + "\r\n";
   EXPECT_EQ(ReadProgramFile("Spiele/1_1.txt"), expected);
+
+  // "Raster einlesen" (the fifth kind) takes the file: every match holds
+  // 1, X and 2, so all twelve are three-way matches and each raster row
+  // names the symbol of its line, byte for byte the private tips.
+  const std::string import =
+      F(4) + kDown + kDown + kDown + kDown + kEnter + Text("1_1.txt") + kEnter;
+  EXPECT_EQ(RunProgram(WithGame(import)), -1);
+  EXPECT_NE(FindRow("Raster wurde gespeichert"), 0) << ScreenUtf8();
+  EXPECT_EQ(ReadProgramFile("RST/1_1.0_C"), ReadProgramFile("Kunden/1_1.spp"));
 
   // An existing file is overwritten only after the question.
   WriteProgramFile("Spiele/1_1.txt", "alt");
