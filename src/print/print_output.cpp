@@ -96,7 +96,7 @@ void DeliverPrint(std::string_view programDirectory, const PrintDocument& docume
     return;
   }
   const std::string finalPath = PrintFilePath(programDirectory, base, document.fileKind);
-  const std::string workPath = finalPath + ".tmp";
+  const std::string workPath = finalPath + kPrintWorkExtension;
   bool cancelled = false;
   const int error = RenderDocument(document, workPath, settings.paper, true, cancelled);
   if (cancelled) {

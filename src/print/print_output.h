@@ -13,6 +13,8 @@
 namespace tiporax::print {
 
 inline constexpr char kPrintDirectory[] = "\\Druck";
+// A print is rendered under its name + this, renamed when done.
+inline constexpr char kPrintWorkExtension[] = ".tmp";
 
 // Renders every page into `programPath`. With `withProgress` a progress box
 // runs and a key asks "Druck beenden ?"; a stop removes the file and sets

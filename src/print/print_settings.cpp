@@ -58,7 +58,7 @@ int WritePrintSettings(std::string_view path, const PrintSettings& settings) {
           std::string(settings.paper == platform::PaperSize::Letter ? kLetter : kA4),
       std::string(kTipsKey) + std::to_string(settings.tipsPerCoupon),
   };
-  const std::string temporary = std::string(path) + ".$$$";
+  const std::string temporary = std::string(path) + kPrintSettingsTemporaryExtension;
   if (const int error = platform::WriteTextLines(temporary, lines); error != 0) {
     platform::DeleteFile(temporary);
     return error;

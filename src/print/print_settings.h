@@ -11,6 +11,8 @@
 namespace tiporax::print {
 
 inline constexpr char kPrintSettingsFileName[] = "Druck.ini";
+// The rewrite goes through the file's name + this.
+inline constexpr char kPrintSettingsTemporaryExtension[] = ".$$$";
 inline constexpr int kDefaultTipsPerCoupon = 10;
 inline constexpr int kMaxTipsPerCoupon = 99;
 

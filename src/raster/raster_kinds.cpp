@@ -1,7 +1,6 @@
 #include "raster/raster_kinds.h"
 
 #include "raster/raster_files.h"
-#include "ui/message_box.h"
 
 namespace tiporax::raster {
 
@@ -24,24 +23,10 @@ bool NoteRow(SymbolsSeen& seen, const std::uint8_t* symbols) {
   return true;
 }
 
-bool ReportMissingBankers(const SymbolsSeen& seen) {
-  bool any = false;
-  for (int m = 0; m < game::kMatches; ++m) {
-    if (Has(seen, m, kSymbolGT)) continue;
-    ui::MessageBox(std::string("Fehler - Keine Bank   Spiel") + std::to_string(m + 1));
-    any = true;
-  }
-  return any;
-}
+bool LacksBanker(const SymbolsSeen& seen, int match) { return !Has(seen, match, kSymbolGT); }
 
-bool ReportWrongTwoWays(const SymbolsSeen& seen) {
-  bool any = false;
-  for (int m = 0; m < game::kMatches; ++m) {
-    if (!Has(seen, m, kSymbolGT) || !Has(seen, m, kSymbolUT) || Has(seen, m, kSymbolAT)) continue;
-    ui::MessageBox(std::string("Fehler - Zweiweg falsch Spiel ") + std::to_string(m + 1));
-    any = true;
-  }
-  return any;
+bool IsWrongTwoWay(const SymbolsSeen& seen, int match) {
+  return Has(seen, match, kSymbolGT) && Has(seen, match, kSymbolUT) && !Has(seen, match, kSymbolAT);
 }
 
 RasterLayout LayoutOf(const SymbolsSeen& seen) {

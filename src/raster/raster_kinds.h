@@ -24,11 +24,10 @@ struct SymbolsSeen {
 // Notes the 12 symbols of one source row; false when one is not 1 to 3.
 bool NoteRow(SymbolsSeen& seen, const std::uint8_t* symbols);
 
-// The message box "Fehler - Keine Bank   Spiel" n for every match without a
-// 1; true when there was one.
-bool ReportMissingBankers(const SymbolsSeen& seen);
-// "Fehler - Zweiweg falsch Spiel " n for every match with 1 and 3 but no 2.
-bool ReportWrongTwoWays(const SymbolsSeen& seen);
+// Match (0-based) without a 1; with 1 and 3 but no 2. Their message boxes
+// are in raster_kind_reports.h.
+bool LacksBanker(const SymbolsSeen& seen, int match);
+bool IsWrongTwoWay(const SymbolsSeen& seen, int match);
 
 // The non-banker matches in row order: the two-way ones ascending, then the
 // three-way ones ascending.

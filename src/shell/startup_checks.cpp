@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "platform/matching_files.h"
 #include "platform/process.h"
+#include "print/print_output.h"
+#include "print/print_settings.h"
 #include "raster/raster_store.h"
 
 namespace tiporax::shell {
@@ -59,14 +61,17 @@ void TakeProgramDirectory(const ProgramSettings& settings, std::string_view sett
 void TidyProgramDirectory(const ProgramSettings& settings) {
   const std::string customers = settings.programDirectory + "\\Kunden\\";
   const std::string games = settings.programDirectory + "\\Spiele\\";
-  const std::array<std::string, 7> patterns = {
+  const std::string& directory = settings.programDirectory;
+  const std::array<std::string, 9> patterns = {
       customers + std::string(customers::kNamesTemporary),
       customers + "*.sp",
       customers + "*.fat",
       customers + "*.Ks1",
       customers + "*" + game::kPrivateTipTemporary,
       games + "*" + calc::kTipTemporaryExtension,
-      settings.programDirectory + "\\RST\\" + raster::kRasterTempName,
+      directory + "\\RST\\" + raster::kRasterTempName,
+      print::PrintSettingsPath(directory) + print::kPrintSettingsTemporaryExtension,
+      directory + print::kPrintDirectory + "\\*" + print::kPrintWorkExtension,
   };
   std::array<std::string_view, patterns.size()> views;
   for (std::size_t i = 0; i < patterns.size(); ++i) views[i] = patterns[i];

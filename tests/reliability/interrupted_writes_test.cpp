@@ -44,7 +44,7 @@ std::string Lower(std::string text) {
 // What an interrupted rewrite may leave, and the lock file.
 bool IsTemporary(const std::string& path) {
   const std::string name = Lower(path);
-  for (const char* ending : {".sp", ".fat", ".ks1", ".spt", ".tpn"})
+  for (const char* ending : {".sp", ".fat", ".ks1", ".spt", ".tpn", ".$$$", ".tmp"})
     if (name.ends_with(ending)) return true;
   return name == "kunden/kunde_nb.kun" || name == "rst/rastneu.tmp";
 }
@@ -243,6 +243,21 @@ TEST_F(InterruptedWrites, DeletingAGameWithFilters) {
 
 TEST_F(InterruptedWrites, DeletingACustomer) {
   KillAtEveryPoint(kStart + ChooseCustomer("Meier") + Alt('s') + Text("D") + kYes, 4);
+}
+
+TEST_F(InterruptedWrites, ImportingARaster) {
+  std::string lines;
+  for (const char* line : {"111111111111", "122X21112X12", "11X21121121X", "12XX2121211X", "112111212X11"})
+    lines += std::string(line) + "\r\n";
+  std::ofstream(HostFile(installation_, "Spiele/MEIN.TXT"), std::ios::binary) << lines;
+  // F4, the fifth kind "Raster einlesen", the file name.
+  KillAtEveryPoint(kStart + ChooseCustomer("Meier") + F(4) + kDown + kDown + kDown + kDown + kEnter +
+                       Text("MEIN.TXT") + kEnter,
+                   5);
+}
+
+TEST_F(InterruptedWrites, RewritingThePrinterSettings) {
+  KillAtEveryPoint(kStart + Alt('d') + "E" + kTab + " " + kTab + Ctrl('y') + "5" + kEnter, 5);
 }
 
 // The file names of a rename as strace shows it: rename("from", "to").
