@@ -32,7 +32,7 @@ void TakeProgramDirectory(const ProgramSettings& settings, std::string_view sett
   const std::string& directory = settings.programDirectory;
   if (!IsUsableProgramDirectory(directory)) {
     const std::string path = platform::ExpandPath(settingsFile);
-    std::string report(std::string_view("Wettkron.ini fehlt oder nennt kein Programmverzeichnis."));
+    std::string report = "Wettkron.ini fehlt oder nennt kein Programmverzeichnis.";
     if (platform::FileOpens(settingsFile))
       report += "\nGelesen: " + path + ", Zeile 4: \"" + directory + "\"" +
                 (directory.empty() ? std::string() : " (kein Verzeichnis mit Unterverzeichnis Kunden)");
