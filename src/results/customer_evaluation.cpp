@@ -22,19 +22,6 @@ namespace {
 constexpr std::string_view kListStart = "Gewinne auf folgenden Scheinen : ";
 constexpr std::size_t kLineLimit = 78;
 
-void NoteCoupons(LoggedGameWins& wins, std::uint64_t winners, std::uint64_t firstTip,
-                 std::uint64_t completeCoupons) {
-  while (winners != 0) {
-    const int bit = std::countr_zero(winners);
-    winners &= winners - 1;
-    const std::uint64_t coupon = (firstTip + static_cast<std::uint64_t>(bit)) /
-                                 static_cast<std::uint64_t>(wins.tipsPerCoupon);
-    if (coupon >= completeCoupons) return;  // the last, incomplete coupon
-    const auto number = static_cast<std::uint32_t>(coupon + 1);
-    if (wins.coupons.empty() || wins.coupons.back() != number) wins.coupons.push_back(number);
-  }
-}
-
 std::string ClassLine(std::string_view label, std::uint32_t count, std::int32_t quota) {
   const long long sum = static_cast<long long>(quota) * count;
   return std::string(label) + RightAligned(std::to_string(count), 6) + "    Summe    " +
@@ -63,30 +50,27 @@ bool OpenLoggedGame(std::string_view path, platform::BinaryFile& file, LoggedGam
 }
 
 void CountLoggedGame(platform::BinaryFile& file, const RoundOutcomes& round, LoggedGameWins& wins) {
+  const RoundPattern pattern = PatternOf(round);
+  const std::uint64_t perCoupon = static_cast<std::uint64_t>(wins.tipsPerCoupon);
   // A stored 0 leaves every tip in one coupon that is never complete.
-  const std::uint64_t completeCoupons =
-      wins.tipsPerCoupon == 0 ? 0 : wins.tips / static_cast<std::uint64_t>(wins.tipsPerCoupon);
-  std::vector<unsigned char> block(kBlockBytes);
-  auto bits = std::make_unique<TipBits>();
-  std::uint64_t firstTip = 0;
+  const std::uint64_t completeCoupons = perCoupon == 0 ? 0 : wins.tips / perCoupon;
+  std::vector<unsigned char> block(kBlockBytes + 4);  // the last tip's 4-byte read stays inside
+  std::uint32_t* counts[3] = {&wins.count10, &wins.count11, &wins.count12};
+  std::uint64_t tip = 0;
   for (;;) {
     std::size_t got = 0;
-    if (platform::ReadBlock(file, block.data(), block.size(), got) != 0) got = 0;
-    const int blockTips = static_cast<int>(got / kTipBytes);
+    if (platform::ReadBlock(file, block.data(), kBlockBytes, got) != 0) got = 0;
+    const std::size_t blockTips = got / kTipBytes;
     if (blockTips == 0) break;
-    LoadTipBits(block.data(), blockTips, *bits);
-    for (int w = 0; w < bits->words; ++w) {
-      const WinningTips won = CountWord(*bits, w, round);
-      const std::uint64_t winners = won.any();
-      if (winners == 0) continue;
-      wins.count12 += static_cast<std::uint32_t>(std::popcount(won.with12));
-      wins.count11 += static_cast<std::uint32_t>(std::popcount(won.with11));
-      wins.count10 += static_cast<std::uint32_t>(std::popcount(won.with10));
-      if (completeCoupons != 0)
-        NoteCoupons(wins, winners, firstTip + static_cast<std::uint64_t>(w) * kTipsPerWord,
-                    completeCoupons);
+    for (std::size_t t = 0; t < blockTips; ++t, ++tip) {
+      const int correct = CorrectMatches(block.data() + t * kTipBytes, pattern);
+      if (correct < 10) continue;
+      ++*counts[correct - 10];
+      const std::uint64_t coupon = perCoupon == 0 ? 0 : tip / perCoupon;
+      if (coupon >= completeCoupons) continue;  // the last, incomplete coupon
+      const auto number = static_cast<std::uint32_t>(coupon + 1);
+      if (wins.coupons.empty() || wins.coupons.back() != number) wins.coupons.push_back(number);
     }
-    firstTip += static_cast<std::uint64_t>(blockTips);
   }
   platform::CloseBinary(file);
 }

@@ -47,4 +47,18 @@ WinningTips CountWord(const TipBits& bits, int word, const RoundOutcomes& round)
   return {~wrong1 & present, wrong1 & ~wrong2 & present, wrong2 & ~wrong3 & present};
 }
 
+RoundPattern PatternOf(const RoundOutcomes& round) {
+  unsigned char bytes[12], mask[12];
+  for (int k = 0; k < 12; ++k) {
+    bytes[k] = round[k];
+    mask[k] = round[k] != 0 ? 0x80 : 0;
+  }
+  RoundPattern p;
+  std::memcpy(&p.first8, bytes, 8);
+  std::memcpy(&p.mask8, mask, 8);
+  std::memcpy(&p.last4, bytes + 8, 4);
+  std::memcpy(&p.mask4, mask + 8, 4);
+  return p;
+}
+
 }  // namespace tiporax::results

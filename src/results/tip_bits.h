@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tiporax::results {
 
@@ -41,5 +42,29 @@ struct WinningTips {
   std::uint64_t any() const { return with12 | with11 | with10; }
 };
 WinningTips CountWord(const TipBits& bits, int word, const RoundOutcomes& round);
+
+// For one round alone the tips are compared in place, eight and four bytes
+// at a time: the round's bytes and a mask of its entered matches.
+struct RoundPattern {
+  std::uint64_t first8 = 0, mask8 = 0;
+  std::uint32_t last4 = 0, mask4 = 0;
+};
+RoundPattern PatternOf(const RoundOutcomes& round);
+
+inline int CorrectMatches(const unsigned char* tip, const RoundPattern& p) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  constexpr std::uint32_t kLow7Short = 0x7F7F7F7FU;
+  std::uint64_t a;
+  std::uint32_t b;
+  std::memcpy(&a, tip, 8);
+  std::memcpy(&b, tip + 8, 4);
+  a ^= p.first8;
+  b ^= p.last4;
+  // 0x80 in every byte that is zero, that is where tip and round agree.
+  const std::uint64_t za = ~(((a & kLow7) + kLow7) | a | kLow7) & p.mask8;
+  const std::uint32_t zb = ~(((b & kLow7Short) + kLow7Short) | b | kLow7Short) & p.mask4;
+  return static_cast<int>(((za >> 7) * 0x0101010101010101ULL) >> 56) +
+         static_cast<int>(((zb >> 7) * 0x01010101U) >> 24);
+}
 
 }  // namespace tiporax::results

@@ -48,8 +48,9 @@ bool StartTipFileScan(TipFileScan& scan, std::string_view tipFile,
 ScanStop ContinueTipFileScan(TipFileScan& scan) {
   while (scan.blockTips > 0) {
     if (scan.pollKeys) {
-      // One key test per tip, as the user may stop at any tip.
-      for (; scan.polled < scan.blockTips; ++scan.polled)
+      // One key test per word of 64 tips, well under a microsecond of
+      // counting: a test per tip cost a tenth of the whole run.
+      for (; scan.polled < scan.blockTips; scan.polled += kTipsPerWord)
         if (ui::KeyWaiting()) return ScanStop::KeyWaiting;
     }
     CountBlock(scan);

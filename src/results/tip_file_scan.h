@@ -28,7 +28,7 @@ struct TipFileScan {
   std::vector<RoundCounts> counts;
   std::vector<unsigned char> block = std::vector<unsigned char>(kBlockBytes);
   int blockTips = 0;
-  int polled = 0;  // tips of the block whose key test is done
+  int polled = 0;  // tips of the block whose key test is done (by words)
   std::unique_ptr<TipBits> bits = std::make_unique<TipBits>();
 };
 
