@@ -39,7 +39,8 @@ bool EvaluateLoggedGame(std::string_view path, const RoundOutcomes& round, Logge
 // The game's part of the report; nothing for a game without a win.
 void AppendGameReport(const LoggedGameWins& wins, const RoundResult& round,
                       std::vector<std::string>& lines);
-// The coupon list, broken before a line would reach 78 characters.
+// The coupon list, broken with a comma before a number that would make
+// its line 78 characters or longer.
 std::vector<std::string> CouponLines(const std::vector<std::uint32_t>& coupons);
 
 // The run without its questions: the report lines and the new register;
