@@ -50,8 +50,11 @@ ScanStop ContinueTipFileScan(TipFileScan& scan) {
     if (scan.pollKeys) {
       // One key test per word of 64 tips, well under a microsecond of
       // counting: a test per tip cost a tenth of the whole run.
-      for (; scan.polled < scan.blockTips; scan.polled += kTipsPerWord)
-        if (ui::KeyWaiting()) return ScanStop::KeyWaiting;
+      while (scan.polled < scan.blockTips) {
+        const bool waiting = ui::KeyWaiting();
+        scan.polled += kTipsPerWord;  // after the question the run goes on from here
+        if (waiting) return ScanStop::KeyWaiting;
+      }
     }
     CountBlock(scan);
     ReadNextBlock(scan);

@@ -138,19 +138,22 @@ TEST_F(TipCount, MissingTipFileCountsNothing) {
   ExpectCounts(scan.counts[0], 0, 0, 0, "missing");
 }
 
-TEST_F(TipCount, AWaitingKeyStopsTheScanWhichGoesOnWithTheSameTips) {
+TEST_F(TipCount, AWaitingKeyStopsTheScanWhichGoesOnWhereItStopped) {
   testing::StartHeadlessConsole();
-  WriteTips(HammingRows());
+  std::vector<std::string> tips;
+  for (int copy = 0; copy < 20; ++copy)
+    for (const std::string& row : HammingRows()) tips.push_back(row);  // 180 tips, three words
+  WriteTips(tips);
   TipFileScan scan;
   ASSERT_TRUE(StartTipFileScan(scan, kTipFile, {Outcomes("1X2X11111111")}, true));
-  testing::QueueKeys("x");
+  testing::QueueKeys("xy");
   EXPECT_EQ(ContinueTipFileScan(scan), ScanStop::KeyWaiting);
-  EXPECT_EQ(ContinueTipFileScan(scan), ScanStop::KeyWaiting);  // nothing read the key
-  testing::QueueKeys("");
+  platform::ReadKeyByte();  // the question takes the key
+  EXPECT_EQ(ContinueTipFileScan(scan), ScanStop::KeyWaiting);  // the next word
   platform::ReadKeyByte();
   EXPECT_EQ(ContinueTipFileScan(scan), ScanStop::Finished);
   EndTipFileScan(scan);
-  ExpectCounts(scan.counts[0], 0, 1, 3, "resumed");
+  ExpectCounts(scan.counts[0], 0, 20, 60, "resumed");
 }
 
 }  // namespace
