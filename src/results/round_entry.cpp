@@ -205,7 +205,8 @@ Leave EditResult(Entry& e) {
   const int match = e.focus - kFirstResultFocus + 1;
   ui::ShowStatus(26);
   ui::HideCursor();
-  for (;;) {
+  Leave leave = Leave::Stay;
+  while (leave == Leave::Stay) {
     DrawResult(e.values, match, true);
     const ScreenKey key = ReadScreenKey();
     DrawResult(e.values, match, false);
@@ -213,8 +214,8 @@ Leave EditResult(Entry& e) {
     if (key.plain('1')) result = 1;
     else if (key.plain('2')) result = 2;
     else if (key.plain('0')) result = 3;
-    else if (key.plain(13)) return Leave::Store;
-    else if (key.plain(27)) return Leave::Close;
+    else if (key.plain(13)) leave = Leave::Store;
+    else if (key.plain(27)) leave = Leave::Close;
     else if (key.scan(scan_code::kF1)) help::ShowHelp(kHelpTopic);
     else if (key.plain(9)) {
       ++e.focus;
@@ -225,7 +226,7 @@ Leave EditResult(Entry& e) {
     }
   }
   ui::ShowCursor();
-  return Leave::Stay;
+  return leave;
 }
 
 Leave EditValue(Entry& e) {
