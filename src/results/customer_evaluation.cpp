@@ -6,10 +6,11 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "results/results_dialogs.h"
-#include "results/win_report.h"
 #include "results/whole_file.h"
-#include "ui/dialogs.h"
+#include "results/win_report.h"
+#include "ui/ask_yes_no.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
 
@@ -24,8 +25,8 @@ constexpr std::size_t kLineLimit = 78;
 
 std::string ClassLine(std::string_view label, std::uint32_t count, std::int32_t quota) {
   const long long sum = static_cast<long long>(quota) * count;
-  return std::string(label) + RightAligned(std::to_string(count), 6) + "    Summe    " +
-         RightAligned(ui::FormatGrouped(sum), 12) + ",--";
+  return std::string(label) + ui::RightAligned(std::to_string(count), 6) + "    Summe    " +
+         ui::RightAligned(ui::FormatGrouped(sum), 12) + ",--";
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void AppendGameReport(const LoggedGameWins& wins, const RoundResult& round,
                           static_cast<long long>(round.quota11) * wins.count11 +
                           static_cast<long long>(round.quota10) * wins.count10;
   lines.push_back("Gesamt Summe der Gewinne                " +
-                  RightAligned(ui::FormatGrouped(total), 12) + ",--");
+                  ui::RightAligned(ui::FormatGrouped(total), 12) + ",--");
   lines.push_back("");
   lines.push_back("");
 }
@@ -126,7 +127,7 @@ LogEvaluation EvaluateLog(std::string_view programDirectory, const RoundResult& 
                           LogRegister& reg, bool showCustomers) {
   LogEvaluation run;
   run.lines = {"Gewinnermittlung Kunden Ergebnisse", "",
-               "Runde : " + RightAligned(std::to_string(round.round), 2) + "     Jahr : " +
+               "Runde : " + ui::RightAligned(std::to_string(round.round), 2) + "     Jahr : " +
                    std::to_string(round.year)};
   const auto roundByte = static_cast<std::uint8_t>(round.round);
   const auto yearByte = static_cast<std::uint8_t>(round.year);

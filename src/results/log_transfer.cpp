@@ -3,14 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "results/results_dialogs.h"
 #include "results/whole_file.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 

@@ -1,22 +1,16 @@
 #include "results/results_dialogs.h"
 
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
 #include "ui/box_parts.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/message_box.h"
+#include "ui/text_output.h"
 
 namespace tiporax::results {
 
 using namespace tiporax::literals;
-
-ScreenKey ReadScreenKey() {
-  const int first = platform::ReadKeyByte();
-  if (first != 0) return {first, false};
-  return {platform::ReadKeyByte(), true};
-}
 
 void DrawResultsBox(int x, int top, int bottom, int inner, std::string_view title, int titleX,
                     int back) {

@@ -1,29 +1,21 @@
-// Pieces the results screens share: their boxes, their key reading, the
-// small fields, and the message that names a file that is missing or
+// Pieces the results screens share: their boxes, the small fields, and the message that names a file that is missing or
 // damaged.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "ui/direct_keys.h"
 #include "ui/keycodes.h"
 
 namespace tiporax::results {
 
-// A key as the screens compare it: the character of a plain key or the scan
-// code after the zero byte, with `extended` telling the two apart.
-struct ScreenKey {
-  int code = 0;
-  bool extended = false;
-  bool plain(int c) const { return !extended && code == c; }
-  bool scan(int c) const { return extended && code == c; }
-};
-ScreenKey ReadScreenKey();
-
-namespace scan_code {
-inline constexpr int kShiftTab = 15;
-inline constexpr int kF1 = 59;
-}  // namespace scan_code
+// F1 and Shift-Tab as extended keys only: a plain ";" or Ctrl-O stays a
+// character on these screens.
+inline bool IsF1(const ui::DirectKey& key) { return key.extended && key.code == ui::direct_key::kF1; }
+inline bool IsShiftTab(const ui::DirectKey& key) {
+  return key.extended && key.code == ui::direct_key::kShiftTab;
+}
 
 // A double-framed box black on light grey, `inner` cells wide, from row
 // `top` to `bottom` at column x, with its black shadow two columns right and

@@ -1,14 +1,17 @@
 #include "results/round_entry.h"
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "results/results_dialogs.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::results {
 
@@ -208,19 +211,19 @@ Leave EditResult(Entry& e) {
   Leave leave = Leave::Stay;
   while (leave == Leave::Stay) {
     DrawResult(e.values, match, true);
-    const ScreenKey key = ReadScreenKey();
+    const ui::DirectKey key = ui::ReadDirectKey();
     DrawResult(e.values, match, false);
     std::int32_t& result = e.values.results[match - 1];
     if (key.plain('1')) result = 1;
     else if (key.plain('2')) result = 2;
     else if (key.plain('0')) result = 3;
-    else if (key.plain(13)) leave = Leave::Store;
-    else if (key.plain(27)) leave = Leave::Close;
-    else if (key.scan(scan_code::kF1)) help::ShowHelp(kHelpTopic);
-    else if (key.plain(9)) {
+    else if (key.plain(ui::direct_key::kEnter)) leave = Leave::Store;
+    else if (key.plain(ui::direct_key::kEsc)) leave = Leave::Close;
+    else if (IsF1(key)) help::ShowHelp(kHelpTopic);
+    else if (key.plain(ui::direct_key::kTab)) {
       ++e.focus;
       break;
-    } else if (key.scan(scan_code::kShiftTab)) {
+    } else if (IsShiftTab(key)) {
       --e.focus;
       break;
     }

@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <array>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "results/results_dialogs.h"
 #include "results/tip_file_scan.h"
 #include "results/whole_file.h"
+#include "ui/ask_yes_no.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::results {
 
@@ -46,7 +50,7 @@ constexpr int kDialogX = 16;
 constexpr int kButtonX = 33;
 constexpr int kButtonY = 14;
 constexpr std::string_view kHelpTopic = "1011";
-constexpr std::uint8_t kCancelled = 100;
+constexpr shell::DialogResult kCancelled = shell::DialogResult::kCancelled;
 
 constexpr int kWindowX = 4;
 constexpr int kListColumn = 6;
@@ -161,9 +165,9 @@ void WaitForEsc() {
   ui::ShowStatus(66);
   platform::DiscardKeys();
   for (;;) {
-    const ScreenKey key = ReadScreenKey();
-    if (key.plain(27)) return;
-    if (key.scan(scan_code::kF1)) help::ShowHelp(kHelpTopic);
+    const ui::DirectKey key = ui::ReadDirectKey();
+    if (key.plain(ui::direct_key::kEsc)) return;
+    if (IsF1(key)) help::ShowHelp(kHelpTopic);
   }
 }
 
@@ -174,7 +178,7 @@ std::string RoundName(int round, int year) {
 }  // namespace
 
 void EvaluateWins(shell::ProgramState& state, int mode) {
-  state.dialogResult = 0;
+  state.dialogResult = shell::DialogResult::kWinsEvaluated;
   const std::string resultsPath = ResultsFilePath(state.settings.programDirectory);
   std::vector<RoundResult> all;
   const int error = ReadAllRounds(resultsPath, all);

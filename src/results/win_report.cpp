@@ -13,16 +13,16 @@ constexpr std::string_view kColumnTitles =
 constexpr char kDoubleRule = '\xCD';  // ═
 
 std::string CountOrDash(std::uint64_t count, int width) {
-  return RightAligned(count == 0 ? std::string("-") : std::to_string(count), width);
+  return ui::RightAligned(count == 0 ? std::string("-") : std::to_string(count), width);
 }
 
 std::string GroupedOrDash(std::uint64_t count, int width) {
-  return RightAligned(count == 0 ? std::string("-") : ui::FormatGrouped(static_cast<long long>(count)),
+  return ui::RightAligned(count == 0 ? std::string("-") : ui::FormatGrouped(static_cast<long long>(count)),
                       width);
 }
 
 std::string Grouped(std::uint64_t value, int width) {
-  return RightAligned(ui::FormatGrouped(static_cast<long long>(value)), width);
+  return ui::RightAligned(ui::FormatGrouped(static_cast<long long>(value)), width);
 }
 
 }  // namespace
@@ -40,13 +40,6 @@ void AddRound(WinTotals& totals, const RoundCounts& counts, long long win) {
   totals.win += win;
 }
 
-std::string RightAligned(std::string_view text, int width) {
-  std::string out;
-  if (static_cast<int>(text.size()) < width) out.assign(width - text.size(), ' ');
-  out += text;
-  return out;
-}
-
 std::string WinLine(const RoundResult& round, const RoundCounts& counts, long long win) {
   std::string line = round.round >= 1 && round.round <= 9 ? " " : "";
   line += std::to_string(round.round) + " " + std::to_string(round.year);
@@ -62,7 +55,7 @@ std::string WinLine(const RoundResult& round, const RoundCounts& counts, long lo
   line += CountOrDash(counts.count12, 9);
   line += CountOrDash(counts.count11, 10);
   line += CountOrDash(counts.count10, 10);
-  line += RightAligned(ui::FormatGrouped(win), 13) + ",--";
+  line += ui::RightAligned(ui::FormatGrouped(win), 13) + ",--";
   return line;
 }
 
@@ -73,9 +66,9 @@ std::vector<std::string> WinReportHeader(const platform::CalendarDate& date,
       std::string(34, ' ') + "TIPORAX",
       std::string(31, ' ') + "Gewinnermittlung ",
       "",
-      std::string(58, ' ') + RightAligned(std::to_string(date.day), 6) + "." +
-          RightAligned(std::to_string(date.month), 3) + "." +
-          RightAligned(std::to_string(date.year), 5),
+      std::string(58, ' ') + ui::RightAligned(std::to_string(date.day), 6) + "." +
+          ui::RightAligned(std::to_string(date.month), 3) + "." +
+          ui::RightAligned(std::to_string(date.year), 5),
       std::string(10, ' '),
       std::string(12, ' '),
       std::string(10, ' '),
@@ -90,14 +83,14 @@ std::vector<std::string> WinReportHeader(const platform::CalendarDate& date,
 
 std::string ScreenTotals(const WinTotals& totals) {
   return GroupedOrDash(totals.count12, 12) + GroupedOrDash(totals.count11, 10) +
-         GroupedOrDash(totals.count10, 10) + RightAligned(ui::FormatGrouped(totals.win), 13) +
+         GroupedOrDash(totals.count10, 10) + ui::RightAligned(ui::FormatGrouped(totals.win), 13) +
          ",00";
 }
 
 std::vector<std::string> ReportTotals(const WinTotals& totals) {
   return {std::string(67, kDoubleRule),
           "Gesamtsummen        " + Grouped(totals.count12, 11) + Grouped(totals.count11, 10) +
-              Grouped(totals.count10, 10) + RightAligned(ui::FormatGrouped(totals.win), 13) +
+              Grouped(totals.count10, 10) + ui::RightAligned(ui::FormatGrouped(totals.win), 13) +
               ",--"};
 }
 

@@ -27,9 +27,6 @@ struct WinTotals {
 long long RoundWin(const RoundResult& round, const RoundCounts& counts);
 void AddRound(WinTotals& totals, const RoundCounts& counts, long long win);
 
-// Right-aligned in `width`; a longer text keeps all its characters.
-std::string RightAligned(std::string_view text, int width);
-
 std::string WinLine(const RoundResult& round, const RoundCounts& counts, long long win);
 std::vector<std::string> WinReportHeader(const platform::CalendarDate& date,
                                          std::string_view customerName,

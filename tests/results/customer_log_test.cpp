@@ -7,6 +7,7 @@
 #include "results/log_files.h"
 #include "results/log_transfer.h"
 #include "results/win_report.h"
+#include "ui/format.h"
 #include "results_fixture.h"
 
 namespace tiporax::results {
@@ -114,7 +115,7 @@ TEST_F(CustomerLog, CouponsListOnlyCompleteCouponsWithAWin) {
     reg.state[0] = 1;
     const LogEvaluation run = Evaluate(7, 95);
     const std::string tens = "Anzahl  \"Zehner\"     " +
-                             RightAligned(std::to_string(c.winners.size()), 6);
+                             ui::RightAligned(std::to_string(c.winners.size()), 6);
     EXPECT_TRUE(Mentions(run, tens)) << c.tips;
     EXPECT_TRUE(Mentions(run, "Kunde : MEIER"));
     if (c.list != nullptr) {

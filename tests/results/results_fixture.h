@@ -1,17 +1,13 @@
-// A temporary program directory C:\TIPORAX with its Log directory, and the
-// tips and rounds the results tests build their files from.
+// The program directory C:\TIPORAX on a temporary drive, and the tips and
+// rounds the results tests build their files from.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/dospath.h"
+#include "harness/temporary_drive.h"
 #include "results/results_file.h"
 #include "results/tip_bits.h"
 
@@ -19,29 +15,14 @@ namespace tiporax::testing {
 
 class ResultsDirectory : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiporax-results-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    std::filesystem::create_directories(root_ + "/TIPORAX/Log");
-    platform::MapDrive('C', root_);
-  }
-  void TearDown() override {
-    platform::ResetDriveMap();
-    std::filesystem::remove_all(root_);
-  }
-  void Write(const std::string& relative, const std::string& bytes) {
-    std::ofstream(root_ + "/TIPORAX/" + relative, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(root_ + "/TIPORAX/" + relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Exists(const std::string& relative) const {
-    return std::filesystem::exists(root_ + "/TIPORAX/" + relative);
-  }
+  void SetUp() override { drive_ = MakeProgramDrive(); }
+  void TearDown() override { RemoveTemporaryDrive(drive_); }
+  std::string Host(const std::string& relative) const { return drive_.root + "/TIPORAX/" + relative; }
+  void Write(const std::string& relative, const std::string& bytes) { WriteHostFile(Host(relative), bytes); }
+  std::string Read(const std::string& relative) const { return ReadHostFile(Host(relative)); }
+  bool Exists(const std::string& relative) const { return HostFileExists(Host(relative)); }
   static constexpr const char* kDir = "C:\\TIPORAX";
-  std::string root_;
+  TemporaryDrive drive_;
 };
 
 // Tips as typed: "1", "2" and "X" for the outcomes, anything else as its
