@@ -161,7 +161,9 @@ TEST_F(CustomerLog, LongCouponListsBreakBeforeANumberWouldReachColumn78) {
   std::string joined;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_LE(lines[i].size(), 78u) << lines[i];
-    if (i + 1 < lines.size()) EXPECT_EQ(lines[i].back(), ',');
+    if (i + 1 < lines.size()) {
+      EXPECT_EQ(lines[i].back(), ',');
+    }
     joined += lines[i];
   }
   std::string all = "Gewinne auf folgenden Scheinen : ";
