@@ -31,58 +31,6 @@ std::string ClassLine(std::string_view label, std::uint32_t count, std::int32_t 
 
 }  // namespace
 
-bool OpenLoggedGame(std::string_view path, platform::BinaryFile& file, LoggedGameWins& wins) {
-  wins = LoggedGameWins{};
-  if (platform::OpenBinary(file, path, platform::OpenMode::Read) != 0) return false;
-  std::int64_t size = 0;
-  char header[kLogGameHeaderBytes];
-  std::size_t got = 0;
-  if (platform::SizeOf(file, size) != 0 || size < kLogGameHeaderBytes ||
-      platform::ReadBlock(file, header, sizeof header, got) != 0 || got != sizeof header) {
-    platform::CloseBinary(file);
-    return false;
-  }
-  const std::string_view names(header, sizeof header);
-  wins.customerName = LoggedName(names.substr(0, kLogNameBytes));
-  wins.gameName = LoggedName(names.substr(kLogNameBytes, kLogNameBytes));
-  wins.tipsPerCoupon = static_cast<unsigned char>(header[2 * kLogNameBytes]);
-  wins.tips = static_cast<std::uint64_t>(size - kLogGameHeaderBytes) / kTipBytes;
-  return true;
-}
-
-void CountLoggedGame(platform::BinaryFile& file, const RoundOutcomes& round, LoggedGameWins& wins) {
-  const RoundPattern pattern = PatternOf(round);
-  const std::uint64_t perCoupon = static_cast<std::uint64_t>(wins.tipsPerCoupon);
-  // A stored 0 leaves every tip in one coupon that is never complete.
-  const std::uint64_t completeCoupons = perCoupon == 0 ? 0 : wins.tips / perCoupon;
-  std::vector<unsigned char> block(kBlockBytes + 4);  // the last tip's 4-byte read stays inside
-  std::uint32_t* counts[3] = {&wins.count10, &wins.count11, &wins.count12};
-  std::uint64_t tip = 0;
-  for (;;) {
-    std::size_t got = 0;
-    if (platform::ReadBlock(file, block.data(), kBlockBytes, got) != 0) got = 0;
-    const std::size_t blockTips = got / kTipBytes;
-    if (blockTips == 0) break;
-    for (std::size_t t = 0; t < blockTips; ++t, ++tip) {
-      const int correct = CorrectMatches(block.data() + t * kTipBytes, pattern);
-      if (correct < 10) continue;
-      ++*counts[correct - 10];
-      const std::uint64_t coupon = perCoupon == 0 ? 0 : tip / perCoupon;
-      if (coupon >= completeCoupons) continue;  // the last, incomplete coupon
-      const auto number = static_cast<std::uint32_t>(coupon + 1);
-      if (wins.coupons.empty() || wins.coupons.back() != number) wins.coupons.push_back(number);
-    }
-  }
-  platform::CloseBinary(file);
-}
-
-bool EvaluateLoggedGame(std::string_view path, const RoundOutcomes& round, LoggedGameWins& wins) {
-  platform::BinaryFile file;
-  if (!OpenLoggedGame(path, file, wins)) return false;
-  CountLoggedGame(file, round, wins);
-  return true;
-}
-
 std::vector<std::string> CouponLines(const std::vector<std::uint32_t>& coupons) {
   std::vector<std::string> lines;
   if (coupons.empty()) return lines;

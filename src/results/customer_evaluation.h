@@ -10,32 +10,13 @@
 
 #include "platform/files.h"
 #include "results/log_files.h"
+#include "results/logged_game.h"
 #include "results/results_file.h"
 #include "results/tip_bits.h"
 #include "shell/program_state.h"
 
 namespace tiporax::results {
 
-// One logged game against one round.
-struct LoggedGameWins {
-  std::string customerName;
-  std::string gameName;
-  int tipsPerCoupon = 0;
-  std::uint64_t tips = 0;
-  std::uint32_t count12 = 0;
-  std::uint32_t count11 = 0;
-  std::uint32_t count10 = 0;
-  std::vector<std::uint32_t> coupons;  // complete coupons with a winning tip
-  bool any() const { return count12 + count11 + count10 != 0; }
-};
-
-// Reads the names and the coupon size; false (and closed) when the file is
-// missing or shorter than its header.
-bool OpenLoggedGame(std::string_view path, platform::BinaryFile& file, LoggedGameWins& wins);
-// Counts the tips of an opened game and closes it.
-void CountLoggedGame(platform::BinaryFile& file, const RoundOutcomes& round, LoggedGameWins& wins);
-// Both.
-bool EvaluateLoggedGame(std::string_view path, const RoundOutcomes& round, LoggedGameWins& wins);
 // The game's part of the report; nothing for a game without a win.
 void AppendGameReport(const LoggedGameWins& wins, const RoundResult& round,
                       std::vector<std::string>& lines);

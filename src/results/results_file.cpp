@@ -114,6 +114,8 @@ int StoreRoundRecord(std::string_view path, const RoundResult& round) {
   EncodeRound(round, record);
   if (error == 0) error = platform::SeekTo(file, position);
   if (error == 0) error = platform::WriteBlock(file, record, sizeof record);
+  // The round counts once it is on the disk.
+  if (error == 0) error = platform::SyncBinary(file);
   const int closeError = platform::CloseBinary(file);
   return error != 0 ? error : closeError;
 }

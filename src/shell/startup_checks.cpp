@@ -15,6 +15,9 @@
 #include "print/print_output.h"
 #include "print/print_settings.h"
 #include "raster/raster_store.h"
+#include "results/log_files.h"
+#include "results/results_file.h"
+#include "results/whole_file.h"
 
 namespace tiporax::shell {
 namespace {
@@ -62,7 +65,7 @@ void TidyProgramDirectory(const ProgramSettings& settings) {
   const std::string customers = settings.programDirectory + "\\Kunden\\";
   const std::string games = settings.programDirectory + "\\Spiele\\";
   const std::string& directory = settings.programDirectory;
-  const std::array<std::string, 9> patterns = {
+  const std::array<std::string, 11> patterns = {
       customers + std::string(customers::kNamesTemporary),
       customers + "*.sp",
       customers + "*.fat",
@@ -72,6 +75,8 @@ void TidyProgramDirectory(const ProgramSettings& settings) {
       directory + "\\RST\\" + raster::kRasterTempName,
       print::PrintSettingsPath(directory) + print::kPrintSettingsTemporaryExtension,
       directory + print::kPrintDirectory + "\\*" + print::kPrintWorkExtension,
+      results::TempPathBeside(results::ResultsFilePath(directory)),
+      results::TempPathBeside(results::LogRegisterPath(directory)),
   };
   std::array<std::string_view, patterns.size()> views;
   for (std::size_t i = 0; i < patterns.size(); ++i) views[i] = patterns[i];

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/text_output.h"
+#include "ui/text_limit.h"
 
 namespace tiporax::ui {
 namespace {

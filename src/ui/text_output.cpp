@@ -7,12 +7,6 @@
 
 namespace tiporax::ui {
 
-namespace {
-constexpr std::size_t kMaxText = 79;
-}
-
-std::string_view Cut79(std::string_view text) { return text.substr(0, kMaxText); }
-
 void GotoXY(int x, int y) { platform::MoveCursor(x, y); }
 int WhereX() { return platform::CursorColumn(); }
 int WhereY() { return platform::CursorRow(); }

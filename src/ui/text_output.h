@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/text_limit.h"
+
 namespace tiporax::ui {
 
 // Text output, relative to the active window; texts cut to 79 characters.
@@ -20,8 +22,5 @@ void RepeatCharDown(int x, int y, int n, std::uint8_t ch);
 void PutTextDirect(std::string_view text, int x, int y, std::uint8_t attribute);
 void ClearWindow();
 void ClearToEndOfRow();
-
-// Cuts a text argument to the toolkit's 79 characters.
-std::string_view Cut79(std::string_view text);
 
 }  // namespace tiporax::ui

@@ -256,6 +256,15 @@ TEST_F(InterruptedWrites, ImportingARaster) {
                    5);
 }
 
+// "Eingabe Rundenergebnisse": round 5 of 94, its results and money values.
+TEST_F(InterruptedWrites, StoringARound) {
+  std::string keys = kStart + Alt('g') + Text("E") + Ctrl('y') + Text("5") + kTab + Ctrl('y') + Text("94") + kTab;
+  for (char result : std::string("102102102102")) keys += std::string(1, result) + kTab;
+  for (const char* value : {"", "250000", "", "4000", "", "300"}) keys += Ctrl('y') + Text(value) + kTab;
+  keys.back() = '\r';
+  KillAtEveryPoint(keys, 3);
+}
+
 TEST_F(InterruptedWrites, RewritingThePrinterSettings) {
   KillAtEveryPoint(kStart + Alt('d') + "E" + kTab + " " + kTab + Ctrl('y') + "5" + kEnter, 5);
 }

@@ -100,11 +100,11 @@ TEST_F(StartupChecks, LeftoversOfAStoppedRunAreTidiedAway) {
   WriteProgramFile("Kunden/Kunde_Na.Kun", "MEIER\r\n");
   const char* leftovers[] = {"Kunden/Kunde_nB.kun", "Kunden/1.sp", "Kunden/1.fat", "Kunden/1.Ks1",
                              "Kunden/1_3.spt", "Spiele/1_3.tpn", "RST/RASTNEU.TMP", "Kunden/2.Ksp",
-                             "Druck.ini.$$$", "Druck/1_3.pdf.tmp"};
+                             "Druck.ini.$$$", "Druck/1_3.pdf.tmp", "TIPORAX.$$$", "Log/TIPORAX.$$$"};
   fs::create_directories(HostFile(installation_, "Druck"));
   for (const char* file : leftovers) WriteProgramFile(file, "x");
   const char* kept[] = {"Kunden/1.spi", "Kunden/1.flt", "Kunden/1.Ksp", "Kunden/1_3.spp", "Spiele/1_3.tps",
-                        "Druck.ini", "Druck/1_3.pdf"};
+                        "Druck.ini", "Druck/1_3.pdf", "Log/GEWKunde.ini", "Log/1.gws"};
   for (const char* file : kept) WriteProgramFile(file, "x");
   EXPECT_EQ(RunProgram(kAnyKey), -1);
   for (const char* file : leftovers) EXPECT_FALSE(ProgramFileExists(file)) << file;
