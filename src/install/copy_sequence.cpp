@@ -83,6 +83,9 @@ int CopyFile(int step, const CopyStep& entry, std::string_view target, std::vect
 
 void MakeDirectoryTree(std::string_view target) {
   const std::string start = platform::CurrentDirectory();
+  // Every level of a deeper target, so that D:\SPIELE\TIPORAX works with a new SPIELE too.
+  for (std::size_t at = target.find('\\', 3); at != std::string_view::npos; at = target.find('\\', at + 1))
+    platform::MakeDirectory(target.substr(0, at));
   platform::MakeDirectory(target);
   if (platform::ChangeDirectory(target) == 0) {
     for (const char* name : {"Kunden", "Spiele", "RST", "LOG"}) platform::MakeDirectory(name);

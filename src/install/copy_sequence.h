@@ -43,7 +43,8 @@ struct CopyOutcome {
   std::string file;
 };
 
-// The target and its "Kunden", "Spiele", "RST", "LOG"; every error is ignored.
+// The target (each missing level of it) and its "Kunden", "Spiele", "RST",
+// "LOG"; every error is ignored.
 void MakeDirectoryTree(std::string_view target);
 // The thirteen copies from the current directory, with the progress band;
 // with programFilesOnly only the program, its help and its status texts.
