@@ -6,7 +6,8 @@
 # brought up to date.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TIPORAX_BUILD_DIR:-$root/build}
+# The tests name the build they run in.
+build=${TIPORAX_BINARY_DIR:-$root/build}
 [ -f "$build/medium/.made" ] || bash "$root/scripts/build.sh" "$build"
 mkdir -p "$1"
 "$build/install_demo" "$build/medium" "$1"
