@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "shell/program_state.h"
 
 namespace tiporax::calc {
 
-// The tip-type, result and link filter dialog, by state.filterMode 1, 2, 3.
+// Which group filter the dialog edits, as state.filterMode.
+inline constexpr std::uint8_t kTipTypeFilterMode = 1;
+inline constexpr std::uint8_t kResultFilterMode = 2;
+inline constexpr std::uint8_t kLinkFilterMode = 3;
+
+// The tip-type, result and link filter dialog, by state.filterMode.
 void GroupFilterDialog(shell::ProgramState& state);
 void InterruptionFilterDialog(shell::ProgramState& state);
 

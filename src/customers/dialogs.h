@@ -5,13 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "shell/program_state.h"
+
 namespace tiporax::customers {
 
-// `result` stays as the caller set it (1) when a name is accepted, 0 on Esc.
-void ChooseCustomer(std::string& name, std::string_view programDirectory, std::uint8_t& result);
-// On acceptance `result` is 1 and `gameNumber` the chosen game's; 0 on Esc.
+// `result` stays as the caller set it (kAccepted) when a name is accepted,
+// kLeftWithEsc on Esc.
+void ChooseCustomer(std::string& name, std::string_view programDirectory,
+                    shell::DialogResult& result);
+// On acceptance `result` is kAccepted and `gameNumber` the chosen game's;
+// kLeftWithEsc on Esc.
 void ChooseGame(std::string& gameName, std::string_view customerNumber,
-                std::string_view programDirectory, std::uint8_t& result,
+                std::string_view programDirectory, shell::DialogResult& result,
                 std::uint8_t& gameNumber);
 void RenameCustomer(std::string& name, std::string_view programDirectory);
 

@@ -4,14 +4,17 @@
 #include "customers/customer_name.h"
 #include "customers/dialogs.h"
 #include "customers/register.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
+#include "ui/colours.h"
 #include "ui/dialogs.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::customers {
 

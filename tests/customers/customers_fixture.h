@@ -20,8 +20,10 @@
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 

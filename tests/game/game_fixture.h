@@ -19,6 +19,7 @@
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "harness/console.h"
+#include "ui/colours.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 

@@ -14,16 +14,23 @@
 
 #include "harness/console.h"
 #include "harness/toolkit_start.h"
-#include "help/help.h"
+#include "help/help_context.h"
+#include "help/help_index.h"
+#include "help/help_window.h"
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/speaker.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 

@@ -31,7 +31,6 @@ constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
 char Shown(char typed) { return typed == '0' ? 'X' : typed; }
 
 // F2 on an unnamed game asks for its name.
-std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
 
 // F6 and the first name of the sorted list.
 const std::string kLoadFirstGame = F(6) + kTab + kEnter;

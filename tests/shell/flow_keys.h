@@ -24,6 +24,9 @@ inline std::string NewCustomer(std::string_view name) {
 }
 inline std::string ChooseCustomer(std::string_view name) { return F(3) + TypeName(name) + kEnter; }
 
+// F2 on a game without a name: the name typed and accepted.
+inline std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
+
 // One match as typed in the columns GT, AT, ÜT: "1", "0" (shown "X"), "2",
 // or a blank for an empty column.
 using Selection = std::array<std::string_view, 12>;

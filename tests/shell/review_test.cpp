@@ -29,7 +29,6 @@ std::string PrivateTipBytes() {
   return bytes;
 }
 
-std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
 const std::string kQuit = Alt('x') + kYes;
 
 // The chooser lists "Privat" before "System".
