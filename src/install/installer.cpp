@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "help/help.h"
+#include "help/help_context.h"
 #include "install/copy_sequence.h"
 #include "install/screens.h"
 #include "install/target.h"
@@ -13,6 +13,9 @@
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::install {
 namespace {

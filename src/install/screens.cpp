@@ -6,8 +6,9 @@
 #include "platform/cp437.h"
 #include "platform/speaker.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
+#include "ui/text_output.h"
 
 namespace tiporax::install {
 namespace {
@@ -58,7 +59,7 @@ bool MessageBoxRows(std::initializer_list<std::string> rows) {
   ui::ClearRectangle(10, 7, 72, 16, 0);
   WriteRows(10, 6, kBoxAttribute, rows);
   WriteTitle();
-  return ui::ReadDialogKey() == 27;
+  return ui::ReadDirectKey().code == ui::direct_key::kEsc;
 }
 
 }  // namespace

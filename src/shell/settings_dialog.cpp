@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "platform/scancodes.h"
 #include "shell/settings.h"
 #include "ui/box_parts.h"
 #include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 #include "ui/status.h"
 
 namespace tiporax::shell {
@@ -142,14 +143,14 @@ void EditPrice(Dialog& dialog, std::uint8_t& price, int row, std::string_view la
 }
 
 void ChooseColour(Dialog& dialog) {
-  using namespace ui::dialog_key;
+  using namespace ui::direct_key;
   for (;;) {
     ui::ShowStatus(dialog.colourChoice == kChoiceColour ? kStatusColour : kStatusMono);
     DrawChoiceLine(dialog.colourChoice, true);
     ui::GotoXY(kMarkColumn, dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1);
     ui::ShowCursor();
-    const int key = ui::ReadDialogKey();
-    if (key == platform::scan::kUp || key == platform::scan::kDown) {
+    const int key = ui::ReadDirectKey().code;
+    if (key == kUp || key == kDown) {
       DrawChoiceLine(dialog.colourChoice, false);
       dialog.colourChoice = dialog.colourChoice == kChoiceColour ? kChoiceMono : kChoiceColour;
     } else if (key == kTab) {

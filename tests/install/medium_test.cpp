@@ -1,6 +1,6 @@
 // The installation medium against the formats its files have in an
 // installation, and the sample games as the program loads them.
-#include "game/game_files.h"
+#include "game/load_game.h"
 #include "harness/console.h"
 #include "install/copy_sequence.h"
 #include "install/tools/sample_data.h"

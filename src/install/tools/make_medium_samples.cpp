@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "customers/register.h"
-#include "game/game_files.h"
+#include "game/save_game.h"
 #include "game/game_model.h"
 #include "install/tools/sample_data.h"
 #include "platform/console.h"
