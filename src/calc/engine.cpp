@@ -12,8 +12,10 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/ask_yes_no.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
+#include "ui/progress_box.h"
 #include "ui/text_output.h"
 
 namespace tiporax::calc {

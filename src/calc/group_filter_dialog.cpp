@@ -1,18 +1,19 @@
 // The group filter dialog of the tip-type, result and link filters
 // (state.filterMode 1, 2, 3): groups of matches with a minimum and a maximum
 // per line, edited on a working copy that only acceptance writes back.
+#include "calc/group_filter_dialog.h"
+
 #include <array>
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
-#include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
 #include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/direct_keys.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 #include "ui/text_output.h"

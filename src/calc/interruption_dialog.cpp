@@ -1,11 +1,12 @@
 // The interruption filter dialog: groups of matches with one pair of bounds
 // each. It edits the game's tables directly and puts the copies taken on
 // entry back when it is left with Esc.
+#include "calc/interruption_dialog.h"
+
 #include <array>
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
-#include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
 #include "help/help_window.h"

@@ -1,9 +1,10 @@
 // The customer dialog: a name typed in or chosen from the register's names.
+#include "customers/choose_customer.h"
+
 #include <string>
 #include <vector>
 
 #include "customers/customer_name.h"
-#include "customers/dialogs.h"
 #include "customers/register_files.h"
 #include "customers/selection_dialog.h"
 #include "platform/cp437.h"

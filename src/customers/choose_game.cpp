@@ -1,16 +1,17 @@
 // The game dialog: one of the current customer's stored games, by the names
 // of its game name file.
+#include "customers/choose_game.h"
+
 #include <string>
 #include <vector>
 
 #include "customers/customer_name.h"
-#include "customers/dialogs.h"
 #include "customers/selection_dialog.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialogs.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 

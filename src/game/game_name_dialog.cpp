@@ -1,4 +1,3 @@
-
 #include "game/game_name_dialog.h"
 
 #include <vector>
@@ -8,10 +7,10 @@
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/text_output.h"

@@ -1,4 +1,3 @@
-
 #include "game/private_tip_file.h"
 
 #include <string>
@@ -6,7 +5,7 @@
 #include "game/customer_files.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 
 namespace tiporax::game {
 

@@ -15,8 +15,8 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialogs.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/status.h"
 
 namespace tiporax::game {

@@ -1,6 +1,7 @@
 // Menu 2 "Filter": the four filter dialogs and the calculation.
 #include "calc/engine.h"
-#include "calc/filter_dialogs.h"
+#include "calc/group_filter_dialog.h"
+#include "calc/interruption_dialog.h"
 #include "calc/totals.h"
 #include "game/game_info.h"
 #include "shell/bookkeeping.h"

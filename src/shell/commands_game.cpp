@@ -2,8 +2,10 @@
 #include <string>
 
 #include "calc/totals.h"
-#include "customers/dialogs.h"
+#include "customers/choose_customer.h"
+#include "customers/choose_game.h"
 #include "customers/register.h"
+#include "customers/rename_customer.h"
 #include "game/choose_game_kind.h"
 #include "game/delete_game.h"
 #include "game/game_info.h"
@@ -20,9 +22,10 @@
 #include "shell/commands.h"
 #include "shell/menu_state.h"
 #include "shell/program_state.h"
-#include "ui/dialogs.h"
+#include "ui/ask_yes_no.h"
 #include "ui/direct_keys.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
 

@@ -1,10 +1,11 @@
+#include "ui/ask_yes_no.h"
+
 #include <cstdint>
 
 #include "help/help_window.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"

@@ -1,10 +1,11 @@
+#include "ui/button_row.h"
+
 #include <array>
 #include <cstdint>
 
 #include "help/help_window.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/direct_keys.h"
 #include "ui/status.h"
 #include "ui/text_output.h"

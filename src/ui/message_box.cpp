@@ -1,7 +1,8 @@
+#include "ui/message_box.h"
+
 #include "help/help_window.h"
 #include "ui/box_parts.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"

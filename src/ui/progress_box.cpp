@@ -1,8 +1,9 @@
+#include "ui/progress_box.h"
+
 #include <string>
 
 #include "ui/box_parts.h"
 #include "ui/colours.h"
-#include "ui/dialogs.h"
 #include "ui/screen.h"
 #include "ui/text_output.h"
 #include "ui/window_table.h"

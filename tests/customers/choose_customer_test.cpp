@@ -1,7 +1,7 @@
 // The customer dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "customers/dialogs.h"
+#include "customers/choose_customer.h"
 #include "customers_fixture.h"
 
 namespace {

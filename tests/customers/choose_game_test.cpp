@@ -1,7 +1,7 @@
 // The game dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "customers/dialogs.h"
+#include "customers/choose_game.h"
 #include "customers_fixture.h"
 
 namespace {

@@ -4,7 +4,9 @@
 
 #include <fstream>
 
-#include "customers/dialogs.h"
+#include "customers/choose_customer.h"
+#include "customers/choose_game.h"
+#include "customers/rename_customer.h"
 #include "customers_fixture.h"
 #include "help/help_context.h"
 

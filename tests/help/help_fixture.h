@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
 #include "harness/toolkit_start.h"
 #include "help/help_context.h"
 #include "help/help_index.h"
@@ -37,23 +38,15 @@ namespace tiporax::testing {
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = platform::CurrentHostDirectory();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiporax-help-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    std::filesystem::create_directories(root_ + "/TIPORAX/Log");
-    platform::MapDrive('C', root_);
+    drive_ = MakeTemporaryDrive({"TIPORAX/Log"});
+    root_ = drive_.root;
     ASSERT_EQ(platform::ChangeDirectory("C:\\TIPORAX"), 0);
     StartToolkit();
     help::InitHelp();
   }
 
   void TearDown() override {
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
   // Writes a file below C:\TIPORAX: UTF-8 lines with LF become code page 437
@@ -74,7 +67,7 @@ class HelpTest : public ::testing::Test {
   std::string root_;
 
  private:
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 // Runs a modal screen until the key script runs out, so that it can be

@@ -17,11 +17,13 @@
 #include "shell/flow_keys.h"
 #include "shell/flow_fixture.h"
 #include "shell/program_state.h"
+#include "ui/format.h"
 
 namespace {
 
 using namespace tiporax::testing;
 using tiporax::shell::Program;
+using tiporax::ui::RightAligned;
 
 const std::string kTipFile = "Spiele/1_1.tps";
 constexpr int kPrice = 25;
@@ -97,18 +99,6 @@ std::string Repeat(const std::string& key, int times) {
   return keys;
 }
 
-// From the box of match 1: toggles the listed matches, ends on the box of
-// match 12.
-std::string Toggle(std::initializer_list<int> matches) {
-  std::string keys;
-  for (int m = 1; m <= 12; ++m) {
-    for (int t : matches)
-      if (t == m) keys += " ";
-    if (m < 12) keys += kTab;
-  }
-  return keys;
-}
-
 // From the box of match 12: the six bound fields (GT minimum, GT maximum, AT
 // minimum, ...) as typed, ending on field 6.
 std::string Bounds(const std::array<std::string_view, 6>& typed) {
@@ -137,10 +127,6 @@ std::string FilterOff() { return Alt('f') + Text("T") + Ctrl('g') + kEsc; }
 // The customer, the system game and the filter.
 std::string Road() {
   return kAnyKey + NewCustomer("Meier") + F(4) + kEnter + SelectionKeys(kSelection) + TipFilter();
-}
-
-std::string RightAligned(const std::string& text, std::size_t width) {
-  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
 // Counts as the totals show them: 1.234 for four to six digits.

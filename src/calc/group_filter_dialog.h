@@ -1,3 +1,4 @@
+// The tip-type, result and link filter dialog.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,6 @@ inline constexpr std::uint8_t kTipTypeFilterMode = 1;
 inline constexpr std::uint8_t kResultFilterMode = 2;
 inline constexpr std::uint8_t kLinkFilterMode = 3;
 
-// The tip-type, result and link filter dialog, by state.filterMode.
 void GroupFilterDialog(shell::ProgramState& state);
-void InterruptionFilterDialog(shell::ProgramState& state);
 
 }  // namespace tiporax::calc

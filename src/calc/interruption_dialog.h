@@ -1,0 +1,10 @@
+// The interruption filter dialog.
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tiporax::calc {
+
+void InterruptionFilterDialog(shell::ProgramState& state);
+
+}  // namespace tiporax::calc
