@@ -2,8 +2,6 @@
 // the settings file, the start files and the progress band.
 #include <sys/stat.h>
 
-#include <fstream>
-
 #include "harness/console.h"
 #include "install/copy_sequence.h"
 #include "install/start_files.h"
@@ -64,9 +62,9 @@ TEST_F(CopySequence, InstallsEveryFileTheSettingsAndTheStartFiles) {
 
 TEST_F(CopySequence, SecondInstallationOverwritesTheCopiesAndReusesTheTree) {
   install::InstallFiles("C:\\TIPORAX");
-  std::ofstream(OnC("TIPORAX/Kunden/1.spi"), std::ios::binary) << "changed";
-  std::ofstream(OnC("TIPORAX/Wettkron.ini"), std::ios::binary) << "9\r\n";
-  std::ofstream(OnC("TIPORAX/Spiele/1_1.tps"), std::ios::binary) << "kept";
+  WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "changed");
+  WriteHostFile(OnC("TIPORAX/Wettkron.ini"), "9\r\n");
+  WriteHostFile(OnC("TIPORAX/Spiele/1_1.tps"), "kept");
 
   install::InstallFiles("C:\\TIPORAX");
   EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Kunden/1.spi")), ReadHostFile(OnMedium("1.spi")));
@@ -111,8 +109,8 @@ TEST_F(CopySequence, TargetOnAnotherDriveTwoLevelsDeep) {
 
 TEST_F(CopySequence, ProgramFilesOnlyLeaveTheDataAlone) {
   install::InstallFiles("C:\\TIPORAX");
-  std::ofstream(OnC("TIPORAX/Kunden/1.spi"), std::ios::binary) << "user data";
-  std::ofstream(OnC("TIPORAX/TIPORAX.hlp"), std::ios::binary) << "old help";
+  WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "user data");
+  WriteHostFile(OnC("TIPORAX/TIPORAX.hlp"), "old help");
   EXPECT_EQ(install::CopyMediumFiles("C:\\TIPORAX", true).error, 0);
   EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Kunden/1.spi")), "user data");
   EXPECT_EQ(ReadHostFile(OnC("TIPORAX/TIPORAX.hlp")), ReadHostFile(OnMedium("TIPORAX.hlp")));

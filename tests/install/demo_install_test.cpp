@@ -4,9 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include "harness/program_run.h"
+#include "harness/temporary_drive.h"
 #include "harness/tmux_session.h"
 
 namespace {
@@ -15,9 +14,8 @@ using namespace tiporax::testing;
 namespace fs = std::filesystem;
 
 TEST(DemoInstall, SecondRunKeepsTheUsersDataAndRenewsTheProgram) {
-  char pattern[] = "/tmp/tiporax-demo-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string demo = pattern;
+  const TemporaryDrive drive = MakeTemporaryDrive();
+  const std::string demo = drive.root;
   const std::string command = "'" + BinaryPath("install_demo") + "' '" + BinaryPath("medium") + "' '" + demo + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const std::string program = demo + "/TIPORAX";
@@ -26,16 +24,15 @@ TEST(DemoInstall, SecondRunKeepsTheUsersDataAndRenewsTheProgram) {
   EXPECT_TRUE(fs::exists(demo + "/TIPORAX.bat"));
 
   // What the user changed stays; the program and its texts come from the medium again.
-  std::ofstream(program + "/Kunden/1.spi", std::ios::binary) << "user's games";
-  std::ofstream(program + "/Wettkron.ini", std::ios::binary) << "7\r\n";
-  std::ofstream(program + "/TIPORAX.hlp", std::ios::binary) << "old help";
+  WriteHostFile(program + "/Kunden/1.spi", "user's games");
+  WriteHostFile(program + "/Wettkron.ini", "7\r\n");
+  WriteHostFile(program + "/TIPORAX.hlp", "old help");
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(ReadHostFile(program + "/Kunden/1.spi"), "user's games");
   EXPECT_EQ(ReadHostFile(program + "/Wettkron.ini"), "7\r\n");
   EXPECT_EQ(ReadHostFile(program + "/TIPORAX.hlp"), ReadHostFile(BinaryPath("medium") + "/TIPORAX.hlp"));
 
-  std::error_code ignored;
-  fs::remove_all(demo, ignored);
+  RemoveTemporaryDrive(drive);
 }
 
 }  // namespace

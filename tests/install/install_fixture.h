@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "harness/program_run.h"
+#include "harness/temporary_drive.h"
 #include "harness/toolkit_start.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
@@ -22,21 +22,14 @@ class InstallFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     StartToolkit();
-    std::string pattern = (fs::temp_directory_path() / "tiporax-medium-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    driveC = root + "/c";
-    medium = root + "/medium";
-    fs::create_directories(driveC);
+    drive = MakeTemporaryDrive();
+    root = drive.root;
+    driveC = drive.root;
+    medium = root + "/MEDIUM";
     fs::copy(TIPORAX_MEDIUM_DIR, medium, fs::copy_options::recursive);
-    platform::MapDrive('C', driveC);
     platform::SetCurrentHostDirectory(medium);
   }
-  void TearDown() override {
-    platform::ResetDriveMap();
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
+  void TearDown() override { RemoveTemporaryDrive(drive); }
 
   // A file below drive C:, written with forward slashes ("TIPORAX/Kunden/1.spi").
   std::string OnC(const std::string& relative) const { return driveC + "/" + relative; }
@@ -56,6 +49,7 @@ class InstallFixture : public ::testing::Test {
     return lines;
   }
 
+  TemporaryDrive drive;
   std::string root, driveC, medium;
 };
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "harness/program_run.h"
+#include "harness/temporary_drive.h"
 #include "harness/tmux_session.h"
 
 namespace {
@@ -15,9 +15,8 @@ namespace fs = std::filesystem;
 
 TEST(TerminalInstall, InstallerThenStartScriptThenTheSampleCustomerAndGame) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  char pattern[] = "/tmp/tiporax-terminal-install-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string home = pattern;
+  const TemporaryDrive drive = MakeTemporaryDrive();
+  const std::string home = drive.root;
   // The medium of the build that runs the tests.
   const std::string medium = BinaryPath("medium");
 
@@ -57,8 +56,7 @@ TEST(TerminalInstall, InstallerThenStartScriptThenTheSampleCustomerAndGame) {
   SendKeys(program, "j");
   EXPECT_EQ(WaitForExit(program), "0");
   StopTmux(program);
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
+  RemoveTemporaryDrive(drive);
 }
 
 }  // namespace

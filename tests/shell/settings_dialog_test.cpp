@@ -1,12 +1,10 @@
 // The program settings dialog on a scratch directory with a settings file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "harness/console.h"
-#include "harness/program_run.h"
+#include "harness/temporary_drive.h"
 #include "harness/toolkit_start.h"
 #include "platform/dospath.h"
 #include "platform/process.h"
@@ -33,20 +31,16 @@ class SettingsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     StartToolkit();
-    std::string pattern = (fs::temp_directory_path() / "tiporax-settings-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory = pattern;
+    drive = MakeTemporaryDrive();
+    directory = drive.root;
     platform::SetCurrentHostDirectory(directory);
     Write(SettingsFile());
     state.settings.priceTip = 12;
     state.settings.priceJoker = 34;
     state.settings.colourDisplay = 1;
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(directory, ignored);
-  }
-  void Write(const std::string& text) { std::ofstream(directory + "/Wettkron.ini", std::ios::binary) << text; }
+  void TearDown() override { RemoveTemporaryDrive(drive); }
+  void Write(const std::string& text) { WriteHostFile(directory + "/Wettkron.ini", text); }
   std::string File() const { return ReadHostFile(directory + "/Wettkron.ini"); }
   // Runs the dialog to its end; false when it was still waiting for a key.
   bool Run(const std::string& keys) {
@@ -59,6 +53,7 @@ class SettingsDialog : public ::testing::Test {
     return true;
   }
 
+  TemporaryDrive drive;
   std::string directory;
   shell::ProgramState state;
 };
