@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_model.h"
+#include "print/print_settings.h"
 #include "shell/commands.h"
 #include "ui/menu_enable.h"
 
@@ -68,6 +69,9 @@ struct ProgramState {
   // The dialogs' working copy of a group table, cleared with the info area.
   std::array<std::uint8_t, game::kGroupTableBytes> groupTableWork{};
   bool totalsDrawn = false;    // the totals box is on the screen
+
+  // The printer setup, read at start (print/print_settings.h).
+  print::PrintSettings printSettings;
 };
 
 // The program's one instance.
