@@ -60,6 +60,16 @@ TEST_F(CopySequence, InstallsEveryFileTheSettingsAndTheStartFiles) {
   }
 }
 
+TEST_F(CopySequence, BlockPointsOfAShortFilePassWhenItEnds) {
+  // A program of one block still moves the band through its four block points.
+  WriteHostFile(OnMedium("tipx12h.exe"), "#!/bin/sh\n");
+  install::MakeDirectoryTree("C:\\TIPORAX");
+  const install::CopyOutcome copies = install::CopyMediumFiles("C:\\TIPORAX");
+  ASSERT_EQ(copies.error, 0) << copies.file;
+  for (int column = 13; column <= 62; ++column) EXPECT_EQ(CharAt(column, 15), 0xDB) << column;
+  EXPECT_EQ(CharAt(63, 15), ' ');
+}
+
 TEST_F(CopySequence, SecondInstallationOverwritesTheCopiesAndReusesTheTree) {
   install::InstallFiles("C:\\TIPORAX");
   WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "changed");
