@@ -8,6 +8,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The tests name the build they run in.
 build=${TIPORAX_BINARY_DIR:-$root/build}
-[ -f "$build/medium/.made" ] || bash "$root/scripts/build.sh" "$build"
+[ -x "$build/install_demo" ] && [ -f "$build/medium/tipx12h.exe" ] || bash "$root/scripts/build.sh" "$build"
 mkdir -p "$1"
 "$build/install_demo" "$build/medium" "$1"
