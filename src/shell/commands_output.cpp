@@ -3,7 +3,7 @@
 #include "help/help_window.h"
 #include "print/print_screens.h"
 #include "raster/raster_screens.h"
-#include "results/results_screens.h"
+#include "results/log_transfer.h"
 #include "shell/commands.h"
 #include "shell/program_state.h"
 #include "shell/settings_dialog.h"

@@ -30,6 +30,7 @@ enum class DialogResult : std::uint8_t {
   kLeftWithEsc = 0,          // customer and game dialogs: left with Esc
   kAccepted = 1,             // customer and game dialogs: a name was accepted
   kTotalsWithFilters = 10,   // PgDn: the totals box with its filter lines
+  kWinsEvaluated = 0,        // win determination: the run went to its end
   kCancelled = 100,          // raster, calculation and win screens: cancelled or ended through help
   kTotalsOnly = 100,         // PgUp: the totals box refreshes only its two total lines
   kRasterCreationCall = 104, // the private tip entry runs for a raster creation
