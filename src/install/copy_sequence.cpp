@@ -46,10 +46,6 @@ int CopyFile(int step, const CopyStep& entry, std::string_view target, std::vect
   platform::BinaryFile copy;
   const std::string targetPath = std::string(target) + entry.target;
   failedFile = entry.source;
-  if (entry.mayBeMissing && !platform::FileOpens(entry.source)) {
-    PassPoints(step, 0, true);
-    return 0;
-  }
   if (const int error = platform::OpenBinary(source, entry.source, platform::OpenMode::Read))
     return error;
   failedFile = targetPath;

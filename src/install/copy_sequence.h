@@ -17,24 +17,23 @@ struct CopyStep {
   const char* source;  // plain name on the medium
   const char* target;  // below the target directory
   bool programFile;    // part of the program rather than data a user changes
-  bool mayBeMissing;   // a sample the program makes anew; a medium without it still installs
   bool executable;     // a program the shell starts
 };
 
 inline constexpr std::array<CopyStep, kCopySteps> kCopyTable = {{
-    {"1.flt", "\\Kunden\\1.flt", false, false, false},
-    {"1.ksp", "\\Kunden\\1.ksp", false, false, false},
-    {"1.spi", "\\Kunden\\1.spi", false, false, false},
-    {"1_4.spp", "\\Kunden\\1_4.spp", false, false, false},
-    {"Kunde_na.kun", "\\Kunden\\Kunde_Na.kun", false, false, false},
-    {"Kunde_nr.kun", "\\Kunden\\Kunde_Nr.kun", false, false, false},
-    {"GewKunde.ini", "\\Log\\gewKunde.ini", false, false, false},
-    {"Test1.4_4", "\\Rst\\Test1.4_4", false, false, false},
-    {"ZLZ25.txt", "\\Zlz25.txt", true, false, false},
-    {"Totoerg.vgl", "\\Totoerg.vgl", false, false, false},
-    {"tipx12h.exe", "\\TIPORAX.exe", true, false, true},
-    {"TIPORAX.hlp", "\\TIPORAX.hlp", true, false, false},
-    {"Gewinn.txt", "\\gewinn.txt", false, true, false},
+    {"1.flt", "\\Kunden\\1.flt", false, false},
+    {"1.ksp", "\\Kunden\\1.ksp", false, false},
+    {"1.spi", "\\Kunden\\1.spi", false, false},
+    {"1_4.spp", "\\Kunden\\1_4.spp", false, false},
+    {"Kunde_na.kun", "\\Kunden\\Kunde_Na.kun", false, false},
+    {"Kunde_nr.kun", "\\Kunden\\Kunde_Nr.kun", false, false},
+    {"GewKunde.ini", "\\Log\\gewKunde.ini", false, false},
+    {"Test1.4_4", "\\Rst\\Test1.4_4", false, false},
+    {"ZLZ25.txt", "\\Zlz25.txt", true, false},
+    {"Totoerg.vgl", "\\Totoerg.vgl", false, false},
+    {"tipx12h.exe", "\\TIPORAX.exe", true, true},
+    {"TIPORAX.hlp", "\\TIPORAX.hlp", true, false},
+    {"Gewinn.txt", "\\gewinn.txt", false, false},
 }};
 
 // The first failure of the copies: the later ones do nothing.

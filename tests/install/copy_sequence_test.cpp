@@ -23,6 +23,7 @@ const std::pair<const char*, const char*> kCopied[] = {
     {"GewKunde.ini", "LOG/gewKunde.ini"}, {"Test1.4_4", "RST/Test1.4_4"},
     {"ZLZ25.txt", "Zlz25.txt"},          {"Totoerg.vgl", "Totoerg.vgl"},
     {"tipx12h.exe", "TIPORAX.exe"},      {"TIPORAX.hlp", "TIPORAX.hlp"},
+    {"Gewinn.txt", "gewinn.txt"},
 };
 
 TEST_F(CopySequence, InstallsEveryFileTheSettingsAndTheStartFiles) {

@@ -20,9 +20,7 @@ class Medium : public InstallFixture {};
 
 TEST_F(Medium, HoldsEveryFileOfTheCopyTableAndTheTemplate) {
   for (const install::CopyStep& step : install::kCopyTable)
-    if (!step.mayBeMissing) {
-      EXPECT_TRUE(HostFileExists(OnMedium(step.source))) << step.source;
-    }
+    EXPECT_TRUE(HostFileExists(OnMedium(step.source))) << step.source;
   EXPECT_TRUE(HostFileExists(OnMedium("install")));
   const std::string settingsTemplate = ReadHostFile(OnMedium("Wettkron.ini"));
   EXPECT_EQ(Lines(settingsTemplate).size(), 69u);
@@ -51,6 +49,19 @@ TEST_F(Medium, RegisterLogAndResultsFollowTheirFormats) {
   EXPECT_EQ(ReadHostFile(OnMedium("Totoerg.vgl")).size(), rounds.size() * 84);
   for (const results::RoundResult& round : rounds)
     for (std::int32_t outcome : round.results) EXPECT_TRUE(outcome >= 1 && outcome <= 3);
+}
+
+TEST_F(Medium, TheSampleWinReportListsTheThreeRoundsOfThePrivateGame) {
+  const std::vector<std::string> lines = Lines(ReadHostFile(OnMedium("Gewinn.txt")));
+  const auto starting = [&](const std::string& start) {
+    int found = 0;
+    for (const std::string& line : lines) found += line.rfind(start, 0) == 0;
+    return found;
+  };
+  EXPECT_EQ(starting("Kunde : MUSTERMANN"), 1);
+  EXPECT_NE(ReadHostFile(OnMedium("Gewinn.txt")).find("Spiel : Privatspiel"), std::string::npos);
+  for (const char* round : {"10 26 ", "11 26 ", "12 26 "}) EXPECT_EQ(starting(round), 1) << round;
+  EXPECT_EQ(starting("Gesamtsummen"), 1);
 }
 
 TEST_F(Medium, TheSampleRasterCoversFourTwoWayAndFourThreeWayMatches) {

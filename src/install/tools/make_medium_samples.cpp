@@ -1,7 +1,8 @@
 // Writes the sample data of the installation medium with the program's own
 // code: a register with customer 1, its system game with a filter, its
 // raster game and its private game 4, the log register with every slot
-// free, the raster "Test1.4_4" and a results file of three rounds. The files
+// free, the raster "Test1.4_4", a results file of three rounds and the win
+// report of the private game over them. The files
 // are made in a scratch installation and then put on the medium under the
 // names the installer copies.
 //
@@ -22,6 +23,10 @@
 #include "platform/process.h"
 #include "raster/raster_store.h"
 #include "results/results_file.h"
+#include "results/tip_bits.h"
+#include "results/tip_file_scan.h"
+#include "results/win_evaluation.h"
+#include "results/win_report.h"
 #include "shell/program_state.h"
 
 namespace {
@@ -46,6 +51,7 @@ const std::pair<const char*, const char*> kMadeFiles[] = {
     {"Log\\GEWKunde.ini", "GewKunde.ini"},
     {"RST\\Test1.4_4", "Test1.4_4"},
     {"TOTOerg.vgl", "Totoerg.vgl"},
+    {"Gewinn.TxT", "Gewinn.txt"},
 };
 
 std::string Join(const std::string& directory, std::string_view name) {
@@ -78,6 +84,19 @@ void SaveSampleGame(shell::ProgramState& state, const sample::SampleGame& game) 
   state.workFile.clear();
   game::SaveGame(state, false);
   if (!state.gameSaved) Check(1, "game " + game.name);
+}
+
+// The report the win determination writes for the private game over the
+// three rounds, dated as the sample.
+std::string WinReport() {
+  const std::vector<results::RoundResult> rounds = sample::Rounds();
+  std::vector<results::RoundOutcomes> outcomes;
+  for (const results::RoundResult& round : rounds) outcomes.push_back(results::OutcomesOf(round.results));
+  const std::vector<results::RoundCounts> counts = results::CountTipFile("Kunden\\1_4.spp", outcomes);
+  const results::WinResult result = results::WinLinesFor(rounds, counts);
+  const std::vector<std::string> header =
+      results::WinReportHeader(sample::kReportDate, sample::kCustomerName, sample::kReportGame);
+  return results::WinReportText(header, result.lines, result.totals);
 }
 
 std::string RasterRows(const std::string& dataDirectory) {
@@ -123,6 +142,7 @@ int main(int argc, char** argv) {
       results.append(reinterpret_cast<const char*>(record), sizeof record);
     }
     Check(platform::WriteFileBytes(results::kResultsFileName, results), "TOTOerg.vgl");
+    Check(platform::WriteFileBytes(results::kWinReportName, WinReport()), "Gewinn.TxT");
   } catch (const platform::ProgramExit& exit) {
     Check(exit.code == 0 ? 1 : exit.code, "the program's own file steps");
   }

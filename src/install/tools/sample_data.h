@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/game_model.h"
+#include "platform/clock.h"
 #include "results/results_file.h"
 
 namespace tiporax::install::sample {
@@ -18,6 +19,9 @@ inline constexpr int kLogSlots = 1000;
 inline constexpr int kLogRegisterBytes = 3002;
 inline constexpr std::uint8_t kFreeSlot = 250;
 inline constexpr char kRasterName[] = "Test1";
+// The sample win report: the private game over the three rounds.
+inline constexpr char kReportGame[] = "Privatspiel";
+inline constexpr platform::CalendarDate kReportDate = {2026, 12, 24, 4};
 
 struct SampleGame {
   std::uint8_t number = 0;
