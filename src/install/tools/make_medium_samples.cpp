@@ -2,9 +2,9 @@
 // code: a register with customer 1, its system game with a filter, its
 // raster game and its private game 4, the log register with every slot
 // free, the raster "Test1.4_4", a results file of three rounds and the win
-// report of the private game over them. The files
-// are made in a scratch installation and then put on the medium under the
-// names the installer copies.
+// report of the private game over them. The files are made in a scratch
+// installation and then put on the medium under the names the installer
+// copies.
 //
 //   make_medium_samples <data directory> <scratch directory> <medium directory>
 #include <cstdio>
