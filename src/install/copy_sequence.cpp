@@ -4,6 +4,7 @@
 
 #include "install/screens.h"
 #include "install/start_files.h"
+#include "platform/directory_lock.h"
 #include "platform/executable_file.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -122,6 +123,12 @@ void WriteSettingsFile(std::string_view target, const CopyOutcome& copies) {
 
 void InstallFiles(std::string_view target) {
   MakeDirectoryTree(target);
+  // A TIPORAX running on the target would have its files replaced under it.
+  if (platform::HoldDirectory(target) == platform::DirectoryLock::InUse)
+    platform::ExitWithReport("Das Zielverzeichnis " + std::string(target) +
+                                 " wird gerade von TIPORAX benutzt.\n"
+                                 "Bitte TIPORAX dort beenden und die Installation neu starten.",
+                             kExitTargetInUse);
   const CopyOutcome copies = CopyMediumFiles(target);
   WriteSettingsFile(target, copies);
   WriteStartFiles(target);

@@ -52,8 +52,12 @@ CopyOutcome CopyMediumFiles(std::string_view target, bool programFilesOnly = fal
 // file error ends the installer with an input/output error report.
 void WriteSettingsFile(std::string_view target, const CopyOutcome& copies);
 
-// Steps 6 to 9 of an installation in one: tree, copies, settings, start
-// files. The current directory is the medium.
+// A TIPORAX holds the target (its directory lock): the installer says so and
+// ends with this code before it copies anything.
+inline constexpr int kExitTargetInUse = 5;
+
+// Steps 6 to 9 of an installation in one: tree, the target's lock, copies,
+// settings, start files. The current directory is the medium.
 void InstallFiles(std::string_view target);
 
 }  // namespace tiporax::install

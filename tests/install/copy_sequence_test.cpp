@@ -1,11 +1,15 @@
 // The copy sequence on a scratch drive C: the tree, the thirteen copies,
 // the settings file, the start files and the progress band.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "harness/console.h"
 #include "install/copy_sequence.h"
 #include "install/start_files.h"
 #include "install_fixture.h"
+#include "platform/directory_lock.h"
 #include "platform/process.h"
 
 namespace {
@@ -105,6 +109,31 @@ TEST_F(CopySequence, AMissingMediumFileStopsBeforeTheSettingsAndTheBatchFile) {
   EXPECT_FALSE(HostFileExists(OnC("tiporax")));
   EXPECT_EQ(CharAt(13, 14), 0xDB);  // step 1 had both files open
   EXPECT_EQ(CharAt(14, 14), ' ');
+}
+
+// A TIPORAX running on the target holds its lock: nothing is copied.
+TEST_F(CopySequence, ATargetInUseIsLeftAlone) {
+  fs::create_directories(OnC("TIPORAX"));
+  const int running = open(OnC("TIPORAX/TIPORAX.LCK").c_str(), O_RDWR | O_CREAT, 0666);
+  ASSERT_GE(running, 0);
+  ASSERT_EQ(flock(running, LOCK_EX | LOCK_NB), 0);
+  int code = 0;
+  ::testing::internal::CaptureStderr();
+  try {
+    install::InstallFiles("C:\\TIPORAX");
+  } catch (const platform::ProgramExit& exit) {
+    code = exit.code;
+  }
+  const std::string report = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, install::kExitTargetInUse);
+  EXPECT_NE(report.find("TIPORAX: Das Zielverzeichnis C:\\TIPORAX wird gerade von TIPORAX benutzt."), std::string::npos)
+      << report;
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/Kunden/1.flt")));
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/Wettkron.ini")));
+  close(running);
+  install::InstallFiles("C:\\TIPORAX");
+  platform::ReleaseDirectory();
+  EXPECT_TRUE(HostFileExists(OnC("TIPORAX/Wettkron.ini")));
 }
 
 TEST_F(CopySequence, TargetOnAnotherDriveTwoLevelsDeep) {

@@ -2,6 +2,7 @@
 #include "harness/console.h"
 #include "install/installer.h"
 #include "install_fixture.h"
+#include "platform/directory_lock.h"
 #include "platform/process.h"
 #include "platform/speaker.h"
 
@@ -15,13 +16,15 @@ class Installer : public InstallFixture {
   // Runs the installer until it ends; its exit code, or -1 when it waited for a key.
   int Run(const std::string& keys) {
     QueueKeys(keys);
+    int code = -1;
     try {
       install::RunInstaller();
     } catch (const platform::ProgramExit& exit) {
-      return exit.code;
+      code = exit.code;
     } catch (...) {
-      return -1;
     }
+    platform::ReleaseDirectory();  // as the end of the process would
+    return code;
   }
 };
 
