@@ -47,11 +47,11 @@ TEST(TerminalFlow, SecondProgramOnTheSameDirectoryIsRefused) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   char pattern[] = "/tmp/tiporax-install-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string installation = std::string(pattern) + "/TIPORAX";
+  const std::string installation = pattern;
   const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
                            installation + "'";
   ASSERT_EQ(std::system(make.c_str()), 0);
-  const std::string program = "'" + BinaryPath("TIPORAX") + "'";
+  const std::string program = "'" + installation + "/tiporax'";
 
   TmuxSession first;
   ASSERT_TRUE(StartTmux(first, installation, program));
