@@ -27,8 +27,6 @@ namespace {
 
 using namespace tiporax::literals;
 
-constexpr char kSettingsFile[] = "Wettkron.ini";
-constexpr char kSettingsTemporary[] = "Wettkron";
 constexpr std::size_t kMaxLineLength = 255;
 
 constexpr int kBoxX = 23;

@@ -18,6 +18,7 @@
 #include "results/log_files.h"
 #include "results/results_file.h"
 #include "results/whole_file.h"
+#include "shell/settings_dialog.h"
 
 namespace tiporax::shell {
 namespace {
@@ -65,7 +66,7 @@ void TidyProgramDirectory(const ProgramSettings& settings) {
   const std::string customers = settings.programDirectory + "\\Kunden\\";
   const std::string games = settings.programDirectory + "\\Spiele\\";
   const std::string& directory = settings.programDirectory;
-  const std::array<std::string, 11> patterns = {
+  const std::array<std::string, 12> patterns = {
       customers + std::string(customers::kNamesTemporary),
       customers + "*.sp",
       customers + "*.fat",
@@ -77,6 +78,7 @@ void TidyProgramDirectory(const ProgramSettings& settings) {
       directory + print::kPrintDirectory + "\\*" + print::kPrintWorkExtension,
       results::TempPathBeside(results::ResultsFilePath(directory)),
       results::TempPathBeside(results::LogRegisterPath(directory)),
+      directory + "\\" + kSettingsTemporary,
   };
   std::array<std::string_view, patterns.size()> views;
   for (std::size_t i = 0; i < patterns.size(); ++i) views[i] = patterns[i];

@@ -46,7 +46,7 @@ bool IsTemporary(const std::string& path) {
   const std::string name = Lower(path);
   for (const char* ending : {".sp", ".fat", ".ks1", ".spt", ".tpn", ".$$$", ".tmp"})
     if (name.ends_with(ending)) return true;
-  return name == "kunden/kunde_nb.kun" || name == "rst/rastneu.tmp";
+  return name == "kunden/kunde_nb.kun" || name == "rst/rastneu.tmp" || name == "wettkron";
 }
 bool IsLockFile(const std::string& path) { return Lower(path) == "tiporax.lck"; }
 bool IsTipFile(const std::string& path) { return Lower(path).ends_with(".tps"); }
@@ -267,6 +267,11 @@ TEST_F(InterruptedWrites, StoringARound) {
 
 TEST_F(InterruptedWrites, RewritingThePrinterSettings) {
   KillAtEveryPoint(kStart + Alt('d') + "E" + kTab + " " + kTab + Ctrl('y') + "5" + kEnter, 5);
+}
+
+// "Programm Einstellung": a new tip price, Mono, saved through "Wettkron".
+TEST_F(InterruptedWrites, RewritingTheProgramSettings) {
+  KillAtEveryPoint(kStart + Alt('o') + "P" + Ctrl('y') + "3" + kTab + kTab + kDown + kEnter, 3);
 }
 
 // The file names of a rename as strace shows it: rename("from", "to").

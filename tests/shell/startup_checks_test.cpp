@@ -100,7 +100,7 @@ TEST_F(StartupChecks, LeftoversOfAStoppedRunAreTidiedAway) {
   WriteProgramFile("Kunden/Kunde_Na.Kun", "MEIER\r\n");
   const char* leftovers[] = {"Kunden/Kunde_nB.kun", "Kunden/1.sp", "Kunden/1.fat", "Kunden/1.Ks1",
                              "Kunden/1_3.spt", "Spiele/1_3.tpn", "RST/RASTNEU.TMP", "Kunden/2.Ksp",
-                             "Druck.ini.$$$", "Druck/1_3.pdf.tmp", "TIPORAX.$$$", "Log/TIPORAX.$$$"};
+                             "Druck.ini.$$$", "Druck/1_3.pdf.tmp", "TIPORAX.$$$", "Log/TIPORAX.$$$", "Wettkron"};
   fs::create_directories(HostFile(installation_, "Druck"));
   for (const char* file : leftovers) WriteProgramFile(file, "x");
   const char* kept[] = {"Kunden/1.spi", "Kunden/1.flt", "Kunden/1.Ksp", "Kunden/1_3.spp", "Spiele/1_3.tps",
