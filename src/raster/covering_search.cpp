@@ -1,0 +1,290 @@
+#include "raster/covering_search.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tiporax::raster {
+
+namespace {
+
+// Above this many entries the balls are built when needed instead of kept.
+constexpr std::int64_t kMaxBallTable = std::int64_t{1} << 23;
+
+std::uint64_t NextRandom(CoverSearch& search) {
+  // splitmix64: fast, and good enough to break ties and pick outcomes.
+  std::uint64_t z = (search.random += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::int32_t RandomBelow(CoverSearch& search, std::int32_t bound) {
+  return static_cast<std::int32_t>((NextRandom(search) >> 33) % static_cast<std::uint64_t>(bound));
+}
+
+// The ball of an outcome; `slot` 0 or 1 picks the buffer when balls are built.
+const std::int32_t* Ball(CoverSearch& search, std::int32_t outcome, int slot) {
+  if (!search.balls.empty())
+    return search.balls.data() + static_cast<std::int64_t>(outcome) * search.ballSize;
+  std::int32_t* out = search.ballBuild.data() + slot * search.ballSize;
+  BallOf(search.space, outcome, search.radius, out);
+  return out;
+}
+
+void MarkUncovered(CoverSearch& search, std::int32_t outcome) {
+  search.uncoveredAt[static_cast<std::size_t>(outcome)] =
+      static_cast<std::int32_t>(search.uncovered.size());
+  search.uncovered.push_back(outcome);
+}
+
+void MarkCovered(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t at = search.uncoveredAt[static_cast<std::size_t>(outcome)];
+  const std::int32_t last = search.uncovered.back();
+  search.uncovered[static_cast<std::size_t>(at)] = last;
+  search.uncoveredAt[static_cast<std::size_t>(last)] = at;
+  search.uncovered.pop_back();
+  search.uncoveredAt[static_cast<std::size_t>(outcome)] = -1;
+}
+
+void AddCover(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t* ball = Ball(search, outcome, 0);
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    if (search.cover[static_cast<std::size_t>(ball[i])]++ == 0) MarkCovered(search, ball[i]);
+}
+
+void RemoveCover(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t* ball = Ball(search, outcome, 0);
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    if (--search.cover[static_cast<std::size_t>(ball[i])] == 0) MarkUncovered(search, ball[i]);
+}
+
+// Covers from scratch by a list of rows.
+void SetRows(CoverSearch& search, const std::vector<std::int32_t>& rows) {
+  std::fill(search.cover.begin(), search.cover.end(), 0);
+  search.uncovered.clear();
+  for (std::int32_t outcome = 0; outcome < search.space.size; ++outcome)
+    MarkUncovered(search, outcome);
+  search.rows.clear();
+  search.rowDigits.clear();
+  for (const std::int32_t row : rows) {
+    search.rows.push_back(row);
+    search.rowDigits.push_back(search.space.digits[static_cast<std::size_t>(row)]);
+    AddCover(search, row);
+  }
+  search.tabuUntil.assign(search.rows.size(), 0);
+}
+
+void DropRow(CoverSearch& search, std::size_t index) {
+  RemoveCover(search, search.rows[index]);
+  search.rows[index] = search.rows.back();
+  search.rowDigits[index] = search.rowDigits.back();
+  search.rows.pop_back();
+  search.rowDigits.pop_back();
+  search.tabuUntil.assign(search.rows.size(), 0);
+  search.fewestUncovered = static_cast<std::int32_t>(search.uncovered.size());
+  search.stalledSteps = 0;
+}
+
+// The row whose loss uncovers the fewest outcomes, ties broken at random.
+std::size_t WeakestRow(CoverSearch& search) {
+  std::size_t weakest = 0;
+  std::int32_t fewest = INT_MAX;
+  int ties = 0;
+  for (std::size_t index = 0; index < search.rows.size(); ++index) {
+    const std::int32_t* ball = Ball(search, search.rows[index], 0);
+    std::int32_t alone = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      alone += search.cover[static_cast<std::size_t>(ball[i])] == 1;
+    if (alone < fewest) {
+      fewest = alone;
+      weakest = index;
+      ties = 1;
+    } else if (alone == fewest && RandomBelow(search, ++ties) == 0) {
+      weakest = index;
+    }
+  }
+  return weakest;
+}
+
+// Greedy: again and again the outcome whose ball covers the most uncovered
+// outcomes. Gains only fall, so buckets by gain with lazy re-filing find the
+// best in about one look each; the work is the ball size per outcome covered.
+void BuildGreedy(CoverSearch& search) {
+  const std::int32_t size = search.space.size;
+  std::vector<std::int32_t> gain(static_cast<std::size_t>(size), search.ballSize);
+  std::vector<std::vector<std::int32_t>> bucket(static_cast<std::size_t>(search.ballSize) + 1);
+  std::vector<std::int32_t> order(static_cast<std::size_t>(size));
+  for (std::int32_t i = 0; i < size; ++i) order[static_cast<std::size_t>(i)] = i;
+  for (std::int32_t i = size - 1; i > 0; --i)
+    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(RandomBelow(search, i + 1))]);
+  bucket.back() = order;
+  std::vector<std::int32_t> chosen;
+  std::vector<char> covered(static_cast<std::size_t>(size), 0);
+  std::int32_t left = size;
+  std::int32_t top = search.ballSize;
+  std::vector<std::int32_t> coveredNow(static_cast<std::size_t>(search.ballSize));
+  while (left > 0) {
+    while (bucket[static_cast<std::size_t>(top)].empty()) --top;
+    const std::int32_t pick = bucket[static_cast<std::size_t>(top)].back();
+    bucket[static_cast<std::size_t>(top)].pop_back();
+    const std::int32_t now = gain[static_cast<std::size_t>(pick)];
+    if (now != top) {
+      if (now > 0) bucket[static_cast<std::size_t>(now)].push_back(pick);
+      continue;
+    }
+    chosen.push_back(pick);
+    const std::int32_t* ball = Ball(search, pick, 1);
+    std::int32_t fresh = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      if (!covered[static_cast<std::size_t>(ball[i])]) coveredNow[static_cast<std::size_t>(fresh++)] = ball[i];
+    for (std::int32_t f = 0; f < fresh; ++f) {
+      const std::int32_t outcome = coveredNow[static_cast<std::size_t>(f)];
+      covered[static_cast<std::size_t>(outcome)] = 1;
+      --left;
+      const std::int32_t* around = Ball(search, outcome, 0);
+      for (std::int32_t i = 0; i < search.ballSize; ++i) --gain[static_cast<std::size_t>(around[i])];
+    }
+  }
+  SetRows(search, chosen);
+  search.best = chosen;
+}
+
+// Counts the outcomes of a ball that no row covers.
+std::int32_t UncoveredIn(CoverSearch& search, std::int32_t outcome, int slot) {
+  const std::int32_t* ball = Ball(search, outcome, slot);
+  std::int32_t count = 0;
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    count += search.cover[static_cast<std::size_t>(ball[i])] == 0;
+  return count;
+}
+
+void MoveRow(CoverSearch& search, std::size_t index, std::int32_t to) {
+  RemoveCover(search, search.rows[index]);
+  search.rows[index] = to;
+  search.rowDigits[index] = search.space.digits[static_cast<std::size_t>(to)];
+  AddCover(search, to);
+}
+
+// A row moved again at once would often undo its move; a ban of a few steps
+// keeps the search moving. Longer bans did worse on every size we tried.
+constexpr std::int64_t kTabuTenure = 3;
+
+// One move: an uncovered outcome at random, and of the moves that cover it
+// (a row one match too far changes one of its differing matches) the one
+// that leaves the fewest outcomes uncovered.
+void Step(CoverSearch& search) {
+  const std::int32_t target = search.uncovered[static_cast<std::size_t>(
+      RandomBelow(search, static_cast<std::int32_t>(search.uncovered.size())))];
+  const std::uint32_t targetDigits = search.space.digits[static_cast<std::size_t>(target)];
+  const std::int32_t uncoveredNow = static_cast<std::int32_t>(search.uncovered.size());
+  std::int32_t bestDelta = INT_MAX;
+  std::size_t bestRow = 0;
+  std::int32_t bestTo = -1;
+  int ties = 0;
+  for (std::size_t index = 0; index < search.rows.size(); ++index) {
+    const std::uint32_t rowDigits = search.rowDigits[index];
+    if (DigitDistance(rowDigits, targetDigits) != search.radius + 1) continue;
+    const bool banned = search.tabuUntil[index] > search.steps;
+    const std::int32_t row = search.rows[index];
+    // Take the row away, count what it alone covered, try each place, put it back.
+    const std::int32_t* ball = Ball(search, row, 0);
+    std::int32_t lost = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      lost += --search.cover[static_cast<std::size_t>(ball[i])] == 0;
+    const std::uint32_t diff = rowDigits ^ targetDigits;
+    for (int k = 0; k < search.space.matches; ++k) {
+      if (((diff >> (2 * k)) & 3u) == 0) continue;
+      const int own = static_cast<int>((rowDigits >> (2 * k)) & 3u);
+      const int wanted = static_cast<int>((targetDigits >> (2 * k)) & 3u);
+      const std::int32_t to = row + (wanted - own) * search.space.step[k];
+      const std::int32_t delta = lost - UncoveredIn(search, to, 1);
+      if (banned && uncoveredNow + delta >= search.fewestUncovered) continue;
+      if (delta < bestDelta) {
+        bestDelta = delta;
+        bestRow = index;
+        bestTo = to;
+        ties = 1;
+      } else if (delta == bestDelta && RandomBelow(search, ++ties) == 0) {
+        bestRow = index;
+        bestTo = to;
+      }
+    }
+    for (std::int32_t i = 0; i < search.ballSize; ++i) ++search.cover[static_cast<std::size_t>(ball[i])];
+  }
+  if (bestTo < 0) {
+    // No row is near: bring one at random.
+    bestRow = static_cast<std::size_t>(RandomBelow(search, static_cast<std::int32_t>(search.rows.size())));
+    bestTo = target;
+  }
+  MoveRow(search, bestRow, bestTo);
+  search.tabuUntil[bestRow] = search.steps + kTabuTenure;
+  ++search.steps;
+  const std::int32_t uncoveredAfter = static_cast<std::int32_t>(search.uncovered.size());
+  if (uncoveredAfter < search.fewestUncovered) {
+    search.fewestUncovered = uncoveredAfter;
+    search.stalledSteps = 0;
+  } else {
+    ++search.stalledSteps;
+  }
+}
+
+// Steps without progress after which the search starts again from the best
+// raster with another row left out.
+std::int64_t StallLimit(const CoverSearch& search) {
+  return 2000 + 200 * static_cast<std::int64_t>(search.space.size);
+}
+
+}  // namespace
+
+void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
+                      std::uint64_t seed) {
+  search = CoverSearch{};
+  search.space = MakeOutcomeSpace(twoWay, threeWay);
+  search.radius = radius;
+  search.random = seed;
+  search.ballSize = BallSize(search.space, radius);
+  const std::int32_t size = search.space.size;
+  search.lowerBound = (size + search.ballSize - 1) / search.ballSize;
+  search.ballBuild.resize(2 * static_cast<std::size_t>(search.ballSize));
+  if (static_cast<std::int64_t>(size) * search.ballSize <= kMaxBallTable) {
+    search.balls.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(search.ballSize));
+    for (std::int32_t outcome = 0; outcome < size; ++outcome)
+      BallOf(search.space, outcome, radius,
+             search.balls.data() + static_cast<std::int64_t>(outcome) * search.ballSize);
+  }
+  search.cover.assign(static_cast<std::size_t>(size), 0);
+  search.uncoveredAt.assign(static_cast<std::size_t>(size), -1);
+  BuildGreedy(search);
+  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
+  if (!search.finished) DropRow(search, WeakestRow(search));
+}
+
+void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
+  for (std::int64_t done = 0; done < steps && !search.finished; ++done) {
+    if (search.uncovered.empty()) {
+      search.best = search.rows;
+      if (static_cast<std::int32_t>(search.best.size()) <= search.lowerBound) {
+        search.finished = true;
+        break;
+      }
+      DropRow(search, WeakestRow(search));
+      continue;
+    }
+    if (search.stalledSteps > StallLimit(search)) {
+      SetRows(search, search.best);
+      DropRow(search, static_cast<std::size_t>(
+                          RandomBelow(search, static_cast<std::int32_t>(search.rows.size()))));
+      continue;
+    }
+    Step(search);
+  }
+}
+
+std::string RasterBytesOf(const OutcomeSpace& space, const std::vector<std::int32_t>& rows) {
+  std::string bytes(rows.size() * static_cast<std::size_t>(space.matches), '\0');
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    RowOfOutcome(space, rows[r], bytes.data() + r * static_cast<std::size_t>(space.matches));
+  return bytes;
+}
+
+}  // namespace tiporax::raster
