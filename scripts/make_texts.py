@@ -8,6 +8,9 @@ Both targets are code page 437 with CR LF line ends. The help file is
 checked block by block: corners on the screen, title and body lines within
 the window, at most 250 body lines, no key twice. Status texts may have at
 most 60 characters and the file at most 200 lines.
+
+With --check nothing is written: the exit code says whether the shipped
+files are exactly what the sources make (the test command runs it so).
 """
 import pathlib
 import sys
@@ -24,9 +27,17 @@ def read_source(name):
     return text.split("\n")
 
 
+def cp437_bytes(lines):
+    return "".join(line + "\r\n" for line in lines).encode("cp437")
+
+
 def write_cp437(lines, name):
-    data = "".join(line + "\r\n" for line in lines).encode("cp437")
-    (ROOT / "data" / name).write_bytes(data)
+    (ROOT / "data" / name).write_bytes(cp437_bytes(lines))
+
+
+def differs(lines, name):
+    target = ROOT / "data" / name
+    return not target.is_file() or target.read_bytes() != cp437_bytes(lines)
 
 
 def check_help(lines):
@@ -67,7 +78,8 @@ def check_help(lines):
     return problems, keys
 
 
-def main():
+def main(argv):
+    check_only = "--check" in argv[1:]
     help_lines = read_source("TIPORAX.hlp.txt")
     problems, keys = check_help(help_lines)
     status_lines = read_source("Zlz25.txt")
@@ -84,6 +96,13 @@ def main():
     if problems:
         print("\n".join(problems), file=sys.stderr)
         return 1
+    if check_only:
+        stale = [name for lines, name in ((help_lines, "TIPORAX.hlp"), (status_lines, "Zlz25.Txt"))
+                 if differs(lines, name)]
+        for name in stale:
+            print(f"data/{name} is not what its source makes: run scripts/make_texts.py",
+                  file=sys.stderr)
+        return 1 if stale else 0
     write_cp437(help_lines, "TIPORAX.hlp")
     write_cp437(status_lines, "Zlz25.Txt")
     print(f"TIPORAX.hlp: {len(keys)} topics; Zlz25.Txt: {len(status_lines)} lines")
@@ -91,4 +110,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -1,5 +1,6 @@
 // The calculation command: the engine run with its progress box, the
 // overwrite question and the cancel question.
+
 #include "calc/engine.h"
 
 #include <memory>
@@ -11,15 +12,19 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/ask_yes_no.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
+#include "ui/progress_box.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
 
-constexpr int kBarRow = 13;
+// The engine counts the cells of the toolkit's progress bar.
+static_assert(kProgressCells == ui::kProgressBarCells);
 
 EngineJob JobFor(const shell::ProgramState& state) {
   EngineJob job;
@@ -59,7 +64,7 @@ bool RunWithProgress(EngineRun& run) {
       case EngineStop::RasterMissing:
         return true;
       case EngineStop::ProgressCell:
-        ui::WriteAt(23 + run.cellToDraw, kBarRow, "█"_cp);
+        ui::WriteAt(ui::kProgressBarFirstColumn - 1 + run.cellToDraw, ui::kProgressBarRow, "█"_cp);
         platform::FlushScreenThrottled();
         break;
       case EngineStop::KeyWaiting:
@@ -76,8 +81,10 @@ bool RunWithProgress(EngineRun& run) {
 }  // namespace
 
 void Calculate(shell::ProgramState& state) {
-  PrepareFilters(state.filters);
-  const EngineJob job = JobFor(state);
+  // The preparation works on the run's own copy: the game keeps its filters
+  // as the user entered them, for the dialogs, the totals box and the next save.
+  EngineJob job = JobFor(state);
+  PrepareFilters(job.filters);
 
   ui::ProgressBox("Spiel wird berechnet"_cp);
   ShowCalculationLine();
@@ -90,17 +97,17 @@ void Calculate(shell::ProgramState& state) {
   auto run = std::make_unique<EngineRun>();
   if (!StartEngine(*run, job)) {
     ui::MessageBox("Raster nicht vorhanden"_cp);
-    state.dialogResult = 133;
+    state.dialogResult = shell::DialogResult::kRasterMissing;
     return;
   }
   if (!RunWithProgress(*run)) {
-    state.dialogResult = 100;
+    state.dialogResult = shell::DialogResult::kCancelled;
     state.storedTipCount = 0;
     return;
   }
   std::string bar;
   for (int i = 0; i < kProgressCells - 1; ++i) bar += "█"_cp;
-  ui::WriteAt(24, kBarRow, bar);
+  ui::WriteAt(ui::kProgressBarFirstColumn, ui::kProgressBarRow, bar);
   state.storedTipCount = run->cursor.accepted;
   ui::SetTextColour(15);
   ui::SetBackColour(0);

@@ -1,10 +1,13 @@
+
 #include "calc/filter_dialog_frame.h"
 
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
@@ -85,7 +88,24 @@ int ReadMatchBoxKey(int match) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::GotoXY(kBoxColumn + 1, MatchRow(match));
-  return ui::ReadDialogKey();
+  return ui::ReadDirectKey().code;
+}
+
+void DrawFilterButtons() { ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc"); }
+
+FilterButtonTurn RunFilterButtons(std::string_view helpTopic, int entry) {
+  // ButtonPairWithKeys numbers the extra keys 1 to 4.
+  static constexpr int kKeys[] = {0, ui::direct_key::kPgUp, ui::direct_key::kPgDn,
+                                  ui::direct_key::kCtrlG, ui::direct_key::kDel};
+  FilterButtonTurn turn;
+  turn.result = entry;
+  int key = 0;
+  ui::ButtonPairWithKeys(kButtonColumn, kButtonRow, "OK", "Esc", helpTopic, turn.result, key);
+  if (key != 0) {
+    turn.dialogKey = kKeys[key];
+    turn.nextEntry = turn.result == 3 ? 3 : 2;
+  }
+  return turn;
 }
 
 }  // namespace tiporax::calc

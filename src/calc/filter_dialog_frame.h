@@ -30,6 +30,17 @@ void ShowGroupNumber(int group);
 // A number in two cells, right-aligned; blank when `shown` is false.
 void WriteTwoCells(int x, int y, int value, bool shown);
 void ClearScreenRectangle(int x1, int y1, int x2, int y2, int back);
+// The "OK"/"Esc" button pair at the foot, not focused.
+void DrawFilterButtons();
+
+// One turn on the button pair, from button `entry`.
+struct FilterButtonTurn {
+  int result = 0;     // as ButtonPairWithKeys gives it
+  int dialogKey = 0;  // PgUp, PgDn, Ctrl-G or Del pressed on the buttons; 0 = none
+  int nextEntry = 2;  // the button to come back to after such a key
+};
+FilterButtonTurn RunFilterButtons(std::string_view helpTopic, int entry);
+
 // Waits on the box of a match (status message 93) and gives the key, read
 // as the dialogs read keys (the character or the scan code).
 int ReadMatchBoxKey(int match);

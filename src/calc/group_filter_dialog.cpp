@@ -1,26 +1,28 @@
 // The group filter dialog of the tip-type, result and link filters
 // (state.filterMode 1, 2, 3): groups of matches with a minimum and a maximum
 // per line, edited on a working copy that only acceptance writes back.
+#include "calc/group_filter_dialog.h"
+
 #include <array>
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
-#include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
-#include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 enum class Focus { Matches, Bounds, Buttons };
 enum class Outcome { Stay, Accepted, Left };
@@ -192,7 +194,7 @@ Outcome BoundsKey(GroupDialog& d, shell::ProgramState& state) {
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::GotoXY(FieldColumn(d.field), FieldRow(d.field));
-  const int key = ui::ReadDialogKey();
+  const int key = ui::ReadDirectKey().code;
   if (key >= '0' && key <= '9') {
     const int digit = key - '0';
     const int value = d.firstDigit >= 0 ? 10 * d.firstDigit + digit : digit;
@@ -230,18 +232,14 @@ Outcome BoundsKey(GroupDialog& d, shell::ProgramState& state) {
 }
 
 Outcome ButtonsTurn(GroupDialog& d, shell::ProgramState& state) {
-  int result = d.buttonEntry;
-  int key = 0;
-  ui::ButtonPairWithKeys(kButtonColumn, kButtonRow, "OK", "Esc", std::to_string(1005 + d.mode),
-                         result, key);
-  if (key != 0) {
-    static constexpr int kKeys[] = {0, dk::kPgUp, dk::kPgDn, dk::kCtrlG, dk::kDel};
-    d.buttonEntry = result == 3 ? 3 : 2;
-    GroupKey(d, state, kKeys[key]);
-    if (d.focus != Focus::Buttons) ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  const FilterButtonTurn turn = RunFilterButtons(std::to_string(1005 + d.mode), d.buttonEntry);
+  if (turn.dialogKey != 0) {
+    d.buttonEntry = turn.nextEntry;
+    GroupKey(d, state, turn.dialogKey);
+    if (d.focus != Focus::Buttons) DrawFilterButtons();
     return Outcome::Stay;
   }
-  switch (result) {
+  switch (turn.result) {
     case 1:
       d.focus = Focus::Bounds;
       d.field = 6;
@@ -257,7 +255,7 @@ Outcome ButtonsTurn(GroupDialog& d, shell::ProgramState& state) {
       d.match = 1;
       break;
   }
-  ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  DrawFilterButtons();
   return Outcome::Stay;
 }
 

@@ -1,27 +1,29 @@
 // The interruption filter dialog: groups of matches with one pair of bounds
 // each. It edits the game's tables directly and puts the copies taken on
 // entry back when it is left with Esc.
+#include "calc/interruption_dialog.h"
+
 #include <array>
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
-#include "calc/filter_dialogs.h"
 #include "calc/filter_groups.h"
 #include "calc/filter_rules.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
-#include "ui/button_pair.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::calc {
 namespace {
 
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kBoundRow = 9;
 constexpr int kFilter = game::kFilterInterruption;
@@ -198,17 +200,14 @@ Outcome BoundField(InterruptionDialog& d, shell::ProgramState& state) {
 }
 
 Outcome ButtonsTurn(InterruptionDialog& d, shell::ProgramState& state) {
-  int result = d.buttonEntry;
-  int key = 0;
-  ui::ButtonPairWithKeys(kButtonColumn, kButtonRow, "OK", "Esc", "1017", result, key);
-  if (key != 0) {
-    static constexpr int kKeys[] = {0, dk::kPgUp, dk::kPgDn, dk::kCtrlG, dk::kDel};
-    d.buttonEntry = result == 3 ? 3 : 2;
-    GroupKey(d, state, kKeys[key]);
-    if (d.focus != Focus::Buttons) ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  const FilterButtonTurn turn = RunFilterButtons("1017", d.buttonEntry);
+  if (turn.dialogKey != 0) {
+    d.buttonEntry = turn.nextEntry;
+    GroupKey(d, state, turn.dialogKey);
+    if (d.focus != Focus::Buttons) DrawFilterButtons();
     return Outcome::Stay;
   }
-  switch (result) {
+  switch (turn.result) {
     case 1: d.focus = Focus::Maximum; break;
     case 2: return Finish(state);
     case 3: return Leave(d, state);
@@ -217,7 +216,7 @@ Outcome ButtonsTurn(InterruptionDialog& d, shell::ProgramState& state) {
       d.match = 1;
       break;
   }
-  ui::DrawButtonPair(kButtonColumn, kButtonRow, "OK", "Esc");
+  DrawFilterButtons();
   return Outcome::Stay;
 }
 

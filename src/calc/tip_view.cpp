@@ -6,21 +6,25 @@
 
 #include "calc/filter_dialog_frame.h"
 #include "calc/totals.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialog_keys.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
+#include "ui/frames.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
 
 using namespace tiporax::literals;
-namespace dk = ui::dialog_key;
+namespace dk = ui::direct_key;
 
 constexpr int kPageBytes = 120;  // ten tips
 constexpr int kHome = 71;        // scan codes, the same as "G" and "O"
@@ -55,11 +59,6 @@ void ShowKeyLine() {
   ui::WriteAt(1, 25, " Tip - Ansicht      Weiter mit beliebiger Bild Taste");
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 // Shows the page; gives the number of nonzero cells.
 int ShowPage(const std::array<std::uint8_t, kPageBytes>& page) {
   ui::SetTextColour(0);
@@ -79,8 +78,8 @@ void ShowRange(std::int64_t after, int nonzero) {
   const std::int64_t first = last - nonzero / game::kTipRowBytes + 1;
   ui::SetTextColour(15);
   ui::SetBackColour(0);
-  ui::WriteAt(52, 18, RightAligned(std::to_string(first), 7));
-  ui::WriteAt(62, 18, RightAligned(std::to_string(last), 7));
+  ui::WriteAt(52, 18, ui::RightAligned(std::to_string(first), 7));
+  ui::WriteAt(62, 18, ui::RightAligned(std::to_string(last), 7));
 }
 
 std::int64_t LastPage(std::int64_t size) {
@@ -142,7 +141,7 @@ void ShowTips(shell::ProgramState& state) {
     const std::int64_t after = position + static_cast<std::int64_t>(got);
     ShowRange(after, ShowPage(page));
     ui::HideCursor();
-    lastKey = ui::ReadDialogKey();
+    lastKey = ui::ReadDirectKey().code;
     ui::ShowCursor();
     if (lastKey >= '1' && lastKey <= '9') {
       position = EnterTipNumber(lastKey, lastKey);

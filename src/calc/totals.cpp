@@ -1,14 +1,17 @@
 // The totals box on the right half of the main screen: the filters with
 // their group counts, the number of tips of the last calculation and their
 // cost.
+
 #include "calc/totals.h"
 
 #include <string>
 
 #include "calc/filter_dialog_frame.h"
 #include "platform/cp437.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::calc {
 namespace {
@@ -46,11 +49,6 @@ void DrawFilterList(shell::ProgramState& state) {
   }
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 void ShowTotals(shell::ProgramState& state) {
@@ -60,14 +58,14 @@ void ShowTotals(shell::ProgramState& state) {
     DrawBox();
     state.totalsDrawn = true;
   }
-  if (state.dialogResult != 100) DrawFilterList(state);
+  if (state.dialogResult != shell::DialogResult::kTotalsOnly) DrawFilterList(state);
   const auto tips = static_cast<std::int32_t>(state.storedTipCount);
   const std::int32_t cost = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(tips) * static_cast<std::uint32_t>(state.settings.priceTip));
   ui::SetTextColour(15);
   ui::SetBackColour(0);
-  ui::WriteAt(62, 21, RightAligned(ui::FormatGrouped(tips), 9));
-  ui::WriteAt(62, 22, RightAligned(ui::FormatGrouped(cost), 9));
+  ui::WriteAt(62, 21, ui::RightAligned(ui::FormatGrouped(tips), 9));
+  ui::WriteAt(62, 22, ui::RightAligned(ui::FormatGrouped(cost), 9));
   ui::SetTextColour(0);
   ui::SetBackColour(7);
   ui::SetWindowState(saved);

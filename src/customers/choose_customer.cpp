@@ -1,9 +1,10 @@
 // The customer dialog: a name typed in or chosen from the register's names.
+#include "customers/choose_customer.h"
+
 #include <string>
 #include <vector>
 
 #include "customers/customer_name.h"
-#include "customers/dialogs.h"
 #include "customers/register_files.h"
 #include "customers/selection_dialog.h"
 #include "platform/cp437.h"
@@ -29,14 +30,10 @@ const SelectionDialog kCustomerDialog = {
     .buttonHelpSecond = "Kunde1",
 };
 
-void ChangeTo(const std::string& directory) {
-  if (const int error = platform::ChangeDirectory(directory)) platform::ExitWithIoError(error, directory);
-}
-
 // The names on file without their blanks; a missing names file lists none.
 std::vector<std::string> ReadCustomerNames(const std::string& programDirectory) {
   std::vector<std::string> names;
-  ChangeTo(programDirectory + "\\Kunden");
+  platform::ChangeDirectoryOrExit(programDirectory + "\\Kunden");
   if (platform::FileOpens(kNamesFile)) {
     std::vector<std::string> lines;
     if (const int error = platform::ReadTextLines(kNamesFile, lines))
@@ -46,13 +43,14 @@ std::vector<std::string> ReadCustomerNames(const std::string& programDirectory) 
       if (!name.empty() && names.size() < kListLimit) names.push_back(std::move(name));
     }
   }
-  ChangeTo(programDirectory);
+  platform::ChangeDirectoryOrExit(programDirectory);
   return names;
 }
 
 }  // namespace
 
-void ChooseCustomer(std::string& name, std::string_view programDirectory, std::uint8_t& result) {
+void ChooseCustomer(std::string& name, std::string_view programDirectory,
+                    shell::DialogResult& result) {
   const std::string directory(programDirectory);
   DrawSelectionLayout(kCustomerDialog);
   SelectionState state;
@@ -64,7 +62,7 @@ void ChooseCustomer(std::string& name, std::string_view programDirectory, std::u
   std::string chosen;
   for (;;) {
     if (RunSelection(kCustomerDialog, state, chosen) == SelectionEnd::Cancelled) {
-      result = 0;  // the name stays what it was
+      result = shell::DialogResult::kLeftWithEsc;  // the name stays what it was
       return;
     }
     if (!NameKey(chosen).empty()) break;

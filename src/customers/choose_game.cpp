@@ -1,16 +1,17 @@
 // The game dialog: one of the current customer's stored games, by the names
 // of its game name file.
+#include "customers/choose_game.h"
+
 #include <string>
 #include <vector>
 
 #include "customers/customer_name.h"
-#include "customers/dialogs.h"
 #include "customers/selection_dialog.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialogs.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
 
@@ -34,10 +35,6 @@ const SelectionDialog kGameDialog = {
     .buttonHelpSecond = "Spielen",
 };
 
-void ChangeTo(const std::string& directory) {
-  if (const int error = platform::ChangeDirectory(directory)) platform::ExitWithIoError(error, directory);
-}
-
 // The game name file, line n the name of game n (at most 20 characters);
 // lines past the highest game number name no game. False when the file
 // does not open.
@@ -46,7 +43,7 @@ bool ReadGameNames(const std::string& programDirectory, std::string_view custome
   games.clear();
   int customer = 0;
   if (!ParseNumberText(customerNumber, customer)) return false;
-  ChangeTo(programDirectory + "\\Kunden");
+  platform::ChangeDirectoryOrExit(programDirectory + "\\Kunden");
   const std::string file = std::to_string(customer) + ".Ksp";
   const bool opens = platform::FileOpens(file);
   if (opens) {
@@ -55,7 +52,7 @@ bool ReadGameNames(const std::string& programDirectory, std::string_view custome
     if (games.size() > kHighestGame) games.resize(kHighestGame);
     for (std::string& game : games) game = std::string(Head(game, kLookupLength));
   }
-  ChangeTo(programDirectory);
+  platform::ChangeDirectoryOrExit(programDirectory);
   return opens;
 }
 
@@ -81,7 +78,7 @@ int GameNumberOf(const std::vector<std::string>& games, const std::string& name,
 }  // namespace
 
 void ChooseGame(std::string& gameName, std::string_view customerNumber,
-                std::string_view programDirectory, std::uint8_t& result,
+                std::string_view programDirectory, shell::DialogResult& result,
                 std::uint8_t& gameNumber) {
   const std::string directory(programDirectory);
   DrawSelectionLayout(kGameDialog);
@@ -91,7 +88,7 @@ void ChooseGame(std::string& gameName, std::string_view customerNumber,
   for (const std::string& game : games)
     if (!game.empty()) state.list.names.push_back(game);
   if (!opens || state.list.names.empty()) {
-    result = 0;
+    result = shell::DialogResult::kLeftWithEsc;
     ui::MessageBox("Keine Spiele gespeichert");
     return;
   }
@@ -103,7 +100,7 @@ void ChooseGame(std::string& gameName, std::string_view customerNumber,
   int number = 0;
   for (;;) {
     if (RunSelection(kGameDialog, state, chosen) == SelectionEnd::Cancelled) {
-      result = 0;  // name and number of the current game stay
+      result = shell::DialogResult::kLeftWithEsc;  // name and number of the current game stay
       return;
     }
     number = GameNumberOf(games, chosen, stored);
@@ -111,7 +108,7 @@ void ChooseGame(std::string& gameName, std::string_view customerNumber,
     ui::Beep();  // no stored game of that name
     state.focus = Focus::Field;
   }
-  result = 1;
+  result = shell::DialogResult::kAccepted;
   gameName = stored;
   gameNumber = static_cast<std::uint8_t>(number);
 }

@@ -1,5 +1,6 @@
 // The four register operations. Each works inside "Kunden" and goes back to
 // the directory it came from (the program directory) on every path.
+
 #include "customers/register.h"
 
 #include <vector>
@@ -7,7 +8,7 @@
 #include "customers/customer_name.h"
 #include "customers/register_files.h"
 #include "platform/cp437.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 #include "ui/status.h"
 #include "ui/status_line.h"
 

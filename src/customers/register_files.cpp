@@ -1,3 +1,4 @@
+
 #include "customers/register_files.h"
 
 #include <cstdint>
@@ -34,12 +35,12 @@ void WriteFlag(platform::BinaryFile& file, int number, std::uint8_t value) {
 
 std::string EnterCustomerDirectory() {
   std::string back = platform::CurrentDirectory();
-  Check(platform::ChangeDirectory("Kunden"), "Kunden");
+  platform::ChangeDirectoryOrExit("Kunden");
   return back;
 }
 
 void LeaveCustomerDirectory(const std::string& directory) {
-  Check(platform::ChangeDirectory(directory), directory);
+  platform::ChangeDirectoryOrExit(directory);
 }
 
 std::vector<std::string> ReadNamesFile() {

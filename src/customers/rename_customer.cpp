@@ -1,17 +1,21 @@
 // The rename dialog of the current customer.
+#include "customers/rename_customer.h"
+
 #include <string>
 
 #include "customers/customer_name.h"
-#include "customers/dialogs.h"
 #include "customers/register.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
-#include "ui/dialogs.h"
+#include "ui/button_row.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::customers {
 

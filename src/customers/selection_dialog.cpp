@@ -2,15 +2,17 @@
 
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
-#include "ui/dialogs.h"
+#include "ui/button_row.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
-#include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::customers {
 

@@ -1,13 +1,18 @@
 // The dialog " Spiel-Auswahl " that asks what kind of game a new game is.
+
+#include "game/choose_game_kind.h"
+
 #include <string>
 
-#include "game/entry.h"
-#include "game/entry_keys.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -75,12 +80,12 @@ void DrawLayout() {
 }  // namespace
 
 void ChooseGameKind(shell::ProgramState& state) {
-  namespace k = entry_key;
+  namespace k = ui::direct_key;
   DrawLayout();
   int option = 1;
   for (;;) {
     Highlight(option);
-    const EntryKey key = ReadEntryKey();
+    const ui::DirectKey key = ui::ReadDirectKey();
     switch (key.code) {
       case k::kEnter:
         state.gameKind = kOptions[option - 1].kind;

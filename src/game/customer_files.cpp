@@ -1,3 +1,4 @@
+
 #include "game/customer_files.h"
 
 #include <algorithm>
@@ -7,19 +8,28 @@
 
 namespace tiporax::game {
 
-void EnterCustomerDirectory(const shell::ProgramState& state) {
-  const std::string kunden = state.settings.programDirectory + "\\Kunden";
-  const int error = platform::ChangeDirectory(kunden);
-  if (error != 0) platform::ExitWithIoError(error, kunden);
+void EnterCustomerDirectory(std::string_view programDirectory) {
+  platform::ChangeDirectoryOrExit(std::string(programDirectory) + "\\Kunden");
 }
 
-void LeaveCustomerDirectory(const shell::ProgramState& state) {
-  const int error = platform::ChangeDirectory(state.settings.programDirectory);
-  if (error != 0) platform::ExitWithIoError(error, state.settings.programDirectory);
+void LeaveCustomerDirectory(std::string_view programDirectory) {
+  platform::ChangeDirectoryOrExit(programDirectory);
 }
 
-std::string CustomerFile(const shell::ProgramState& state, std::string_view extension) {
-  std::string name = state.customerNumber;
+std::string CustomerFile(std::string_view customerNumber, std::string_view extension) {
+  std::string name(customerNumber);
+  name += extension;
+  return name;
+}
+
+std::string GameFileName(std::string_view programDirectory, std::string_view directory,
+                         std::string_view customerNumber, std::string_view gameNumberText,
+                         std::string_view extension) {
+  std::string name(programDirectory);
+  name += directory;
+  name += customerNumber;
+  name += '_';
+  name += gameNumberText;
   name += extension;
   return name;
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/game_model.h"
-#include "shell/program_state.h"
 
 namespace tiporax::game {
 
@@ -22,11 +21,16 @@ inline constexpr int kGameNameLength = 20;
 
 // The current directory goes to the program directory's "Kunden" and back;
 // a failure ends the program with an input/output error report.
-void EnterCustomerDirectory(const shell::ProgramState& state);
-void LeaveCustomerDirectory(const shell::ProgramState& state);
+void EnterCustomerDirectory(std::string_view programDirectory);
+void LeaveCustomerDirectory(std::string_view programDirectory);
 
 // File names relative to "Kunden": customer number + extension.
-std::string CustomerFile(const shell::ProgramState& state, std::string_view extension);
+std::string CustomerFile(std::string_view customerNumber, std::string_view extension);
+// A game's own files: program directory + directory + customer number + "_"
+// + game number + extension.
+std::string GameFileName(std::string_view programDirectory, std::string_view directory,
+                         std::string_view customerNumber, std::string_view gameNumberText,
+                         std::string_view extension);
 
 // The whole file; false when it does not open. Other failures end the program.
 bool ReadWholeFile(std::string_view name, std::string& bytes);

@@ -1,10 +1,12 @@
 // Removing the current game, or only its filters, from the customer's files.
+
+#include "game/delete_game.h"
+
 #include "game/customer_files.h"
-#include "game/game_files.h"
+#include "game/game_info.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
-#include "shell/bookkeeping.h"
-#include "ui/dialogs.h"
+#include "ui/ask_yes_no.h"
 #include "ui/status.h"
 
 namespace tiporax::game {
@@ -23,11 +25,11 @@ std::string OtherFilterRecords(std::string_view bytes, std::uint8_t number) {
 }  // namespace
 
 void DeleteGameFilters(shell::ProgramState& state) {
-  EnterCustomerDirectory(state);
-  const std::string name = CustomerFile(state, ".flt");
+  EnterCustomerDirectory(state.settings.programDirectory);
+  const std::string name = CustomerFile(state.customerNumber, ".flt");
   std::string bytes;
   if (!ReadWholeFile(name, bytes)) {
-    LeaveCustomerDirectory(state);
+    LeaveCustomerDirectory(state.settings.programDirectory);
     return;
   }
   ui::ShowStatus(47);
@@ -36,9 +38,9 @@ void DeleteGameFilters(shell::ProgramState& state) {
   if (kept.empty())
     DeleteIfPresent(name);
   else
-    ReplaceThroughTemporary(CustomerFile(state, ".fat"), name, kept);
-  LeaveCustomerDirectory(state);
-  shell::ClearInfoArea(state);
+    ReplaceThroughTemporary(CustomerFile(state.customerNumber, ".fat"), name, kept);
+  LeaveCustomerDirectory(state.settings.programDirectory);
+  ClearInfoArea(state);
 }
 
 void DeleteGame(shell::ProgramState& state) {
@@ -46,16 +48,16 @@ void DeleteGame(shell::ProgramState& state) {
   if (state.activeFilterCount != 0) DeleteGameFilters(state);
   const std::uint8_t number = state.gameNumber;
 
-  EnterCustomerDirectory(state);
-  const std::string names = CustomerFile(state, ".Ksp");
+  EnterCustomerDirectory(state.settings.programDirectory);
+  const std::string names = CustomerFile(state.customerNumber, ".Ksp");
   std::vector<std::string> lines;
   if (ReadNameFile(names, lines)) {
     if (number >= 1 && number <= lines.size()) lines[number - 1].clear();
-    WriteNameFile(CustomerFile(state, ".Ks1"), names, lines);
+    WriteNameFile(CustomerFile(state.customerNumber, ".Ks1"), names, lines);
   }
 
   ui::ShowStatus(46);
-  const std::string games = CustomerFile(state, ".spi");
+  const std::string games = CustomerFile(state.customerNumber, ".spi");
   GameFile file;
   if (ReadGameFile(games, file)) {
     if (number <= kMaxGameNumber) state.gameUsed[number] = 0;
@@ -63,14 +65,14 @@ void DeleteGame(shell::ProgramState& state) {
     std::string bytes(state.gameUsed.begin(), state.gameUsed.begin() + kGameTableBytes);
     for (std::string_view record : file.records)
       if (RecordNumber(record) != number) bytes += record;
-    ReplaceThroughTemporary(CustomerFile(state, ".sp"), games, bytes);
+    ReplaceThroughTemporary(CustomerFile(state.customerNumber, ".sp"), games, bytes);
   }
 
   if (state.gameKind == kGamePrivate) {
     if (!state.workFile.empty()) platform::DeleteFile(state.workFile);
     state.gameKind = kGameSystem;
   }
-  LeaveCustomerDirectory(state);
+  LeaveCustomerDirectory(state.settings.programDirectory);
   state.gameNumber = 0;
 }
 

@@ -1,5 +1,6 @@
 // The game information panel on the left half of the base screen: customer,
 // game, the selection and the tip count with its cost.
+
 #include "game/game_info.h"
 
 #include <string>
@@ -7,8 +8,11 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "ui/colours.h"
 #include "ui/format.h"
-#include "ui/screen.h"
+#include "ui/frames.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -89,11 +93,6 @@ void DrawFrame(bool privateGame) {
   put("╚════════════════════════════════╝"_cp);
 }
 
-std::string RightAligned(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 void ShowGameInfo(shell::ProgramState& state) {
@@ -118,8 +117,8 @@ void ShowGameInfo(shell::ProgramState& state) {
 
   PanelColours();
   const auto cost = static_cast<std::int32_t>(state.tipCount * state.settings.priceTip);
-  ui::WriteAt(25, 21, RightAligned(ui::FormatGrouped(static_cast<long long>(state.tipCount)), 9));
-  ui::WriteAt(25, 22, RightAligned(ui::FormatGrouped(static_cast<long long>(cost)), 9));
+  ui::WriteAt(25, 21, ui::RightAligned(ui::FormatGrouped(static_cast<long long>(state.tipCount)), 9));
+  ui::WriteAt(25, 22, ui::RightAligned(ui::FormatGrouped(static_cast<long long>(cost)), 9));
 
   if (!privateGame) {
     for (int m = 1; m <= kMatches; ++m)
@@ -127,6 +126,18 @@ void ShowGameInfo(shell::ProgramState& state) {
         ui::WriteAt(kCodeColumn[c], 7 + m, std::string(1, OutcomeChar(state.matchSelection.at(m, c))));
   }
   ui::SetWindowState(saved);
+}
+
+void ClearInfoArea(shell::ProgramState& state) {
+  const ui::WindowState saved = ui::GetWindowState();
+  ui::SetWindow(41, 2, 78, 24);
+  ui::SetBackColour(5);
+  ui::ClearWindow();
+  ui::SetWindowState(saved);
+  state.filters = FilterBlock{};
+  state.groupTableWork.fill(0);
+  state.privateRowCount = 0;
+  state.totalsDrawn = false;
 }
 
 }  // namespace tiporax::game

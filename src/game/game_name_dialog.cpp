@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "game/customer_files.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/editfield.h"
 #include "ui/format.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -48,7 +51,7 @@ void DrawDialog() {
 // Another game of the customer is listed under the same name.
 bool NameTaken(const shell::ProgramState& state, int number, const std::string& name) {
   std::vector<std::string> lines;
-  ReadNameFile(state.settings.programDirectory + "\\Kunden\\" + CustomerFile(state, ".Ksp"), lines);
+  ReadNameFile(state.settings.programDirectory + "\\Kunden\\" + CustomerFile(state.customerNumber, ".Ksp"), lines);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (static_cast<int>(i) + 1 != number && lines[i].substr(0, kGameNameLength) == name) return true;
   return false;

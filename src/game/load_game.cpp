@@ -1,14 +1,16 @@
 // Loading the current game and its filters from the customer's files.
+
+#include "game/load_game.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "game/customer_files.h"
-#include "game/game_files.h"
+#include "game/game_info.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
-#include "shell/bookkeeping.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 #include "ui/status.h"
 
 namespace tiporax::game {
@@ -16,14 +18,12 @@ namespace {
 
 using namespace tiporax::literals;
 
-constexpr std::int16_t kCustomerChosenCommand = 101;
-
 // The private tips: whole rows only, at most the store's 2000. The store is
 // cleared first so that no rows of the game loaded before stay behind.
 // Gives the file's size in bytes (0 when it is missing).
 std::size_t LoadPrivateTips(shell::ProgramState& state) {
   std::string bytes;
-  if (!ReadWholeFile(CustomerFile(state, "_" + state.gameNumberText + ".spp"), bytes)) return 0;
+  if (!ReadWholeFile(CustomerFile(state.customerNumber, "_" + state.gameNumberText + ".spp"), bytes)) return 0;
   state.tipStore = TipStore{};
   const std::size_t rows =
       std::min<std::size_t>(bytes.size() / kTipRowBytes, static_cast<std::size_t>(kTipStoreRows));
@@ -57,14 +57,14 @@ void LoadGame(shell::ProgramState& state) {
   // The game is replaced as a whole: nothing of the game shown before stays.
   state.matchSelection = MatchSelection{};
   std::string rasterRecord(kGameRecordBytes, '\0');
-  EnterCustomerDirectory(state);
+  EnterCustomerDirectory(state.settings.programDirectory);
 
   GameFile file;
-  if (!ReadGameFile(CustomerFile(state, ".spi"), file)) {
+  if (!ReadGameFile(CustomerFile(state.customerNumber, ".spi"), file)) {
     state.gameUsed.fill(0);
     state.gameNumber = 1;
     state.gameNumberText = "1";
-    LeaveCustomerDirectory(state);
+    LeaveCustomerDirectory(state.settings.programDirectory);
   } else {
     state.gameUsed.fill(0);
     std::copy(file.table.begin(), file.table.end(), state.gameUsed.begin());
@@ -74,7 +74,7 @@ void LoadGame(shell::ProgramState& state) {
       std::memcpy(state.matchSelection.bytes.data(), record.data() + 1, 36);
       rasterRecord.assign(record);
     }
-    LeaveCustomerDirectory(state);
+    LeaveCustomerDirectory(state.settings.programDirectory);
     LoadFilters(state);
   }
 
@@ -90,17 +90,17 @@ void LoadGame(shell::ProgramState& state) {
   if (state.gameKind == kGamePrivate) state.matchSelection = MatchSelection{};
   state.calculationValid = true;
 
-  if (state.gameKind == kGameRaster && state.commandCode != kCustomerChosenCommand)
+  if (state.gameKind == kGameRaster && state.commandCode != shell::CommandCode::kChooseCustomer)
     LoadRasterTipCount(state);
 }
 
 void LoadFilters(shell::ProgramState& state) {
   ui::ShowStatus(67);
-  EnterCustomerDirectory(state);
+  EnterCustomerDirectory(state.settings.programDirectory);
   std::string bytes;
-  if (!ReadWholeFile(CustomerFile(state, ".flt"), bytes)) {
-    LeaveCustomerDirectory(state);
-    shell::ClearInfoArea(state);
+  if (!ReadWholeFile(CustomerFile(state.customerNumber, ".flt"), bytes)) {
+    LeaveCustomerDirectory(state.settings.programDirectory);
+    ClearInfoArea(state);
     return;
   }
   for (std::string_view record : WholeRecords(bytes, 0, kFilterRecordBytes)) {
@@ -108,7 +108,7 @@ void LoadFilters(shell::ProgramState& state) {
     std::memcpy(state.filters.bytes.data(), record.data() + 1, kFilterBlockBytes);
   }
   state.activeFilterCount = static_cast<std::uint8_t>(CountFilterFlags(state.filters));
-  LeaveCustomerDirectory(state);
+  LeaveCustomerDirectory(state.settings.programDirectory);
 }
 
 }  // namespace tiporax::game

@@ -1,15 +1,20 @@
 // The games entry " Spiele-Eingabe ": up to three outcomes per match in the
 // tip columns GT, AT and ÜT of a system or raster game.
+
+#include "game/match_selection_entry.h"
+
 #include <string>
 
-#include "game/entry.h"
-#include "game/entry_keys.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
+#include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -19,8 +24,6 @@ using namespace tiporax::literals;
 constexpr int kColumnX[3] = {41, 46, 51};
 constexpr int kButtonX = 25;
 constexpr int kButtonY = 20;
-constexpr std::int16_t kEditCommand = 105;
-constexpr std::uint8_t kLeftWithEsc = 27;
 
 int MatchRow(int match) { return 6 + match; }
 
@@ -102,8 +105,8 @@ bool Accept(const shell::ProgramState& state) {
 
 enum class Outcome { Stay, Accepted, Left, ToMainButton, ToLeaveButton };
 
-Outcome HandleKey(SelectionEntry& e, const EntryKey& key) {
-  namespace k = entry_key;
+Outcome HandleKey(SelectionEntry& e, const ui::DirectKey& key) {
+  namespace k = ui::direct_key;
   switch (key.code) {
     case '1':
     case '2':
@@ -169,7 +172,7 @@ Outcome RunButtons(SelectionEntry& e, int result) {
 }  // namespace
 
 void EnterMatchSelection(shell::ProgramState& state) {
-  if (state.commandCode != kEditCommand) {
+  if (state.commandCode != shell::CommandCode::kEditGame) {
     for (int n = 1; n <= kHighestStoredGameNumber; ++n) {
       if (state.gameUsed[n] != 0) continue;
       state.gameNumber = static_cast<std::uint8_t>(n);
@@ -189,7 +192,7 @@ void EnterMatchSelection(shell::ProgramState& state) {
     state.gameSaved = false;
     state.calculationValid = false;
     DrawCell(e, e.match, e.column, true);
-    const EntryKey key = ReadEntryKey();
+    const ui::DirectKey key = ui::ReadDirectKey();
     DrawCell(e, e.match, e.column, false);
     outcome = HandleKey(e, key);
     if (outcome == Outcome::ToMainButton || outcome == Outcome::ToLeaveButton) {
@@ -203,10 +206,10 @@ void EnterMatchSelection(shell::ProgramState& state) {
     // made elsewhere before this screen still asks to be saved.
     state.matchSelection = backup;
     state.gameSaved = savedOnEntry;
-    state.lastKey = kLeftWithEsc;
+    state.lastKey = ui::direct_key::kEsc;
     return;
   }
-  state.lastKey = entry_key::kEnter;
+  state.lastKey = ui::direct_key::kEnter;
 }
 
 }  // namespace tiporax::game

@@ -1,17 +1,22 @@
 // The private tip entry: up to 2000 tips typed cell by cell, ten rows on the
 // screen. The same screen collects the tip patterns of a new raster.
+
+#include "game/private_tip_entry.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "game/entry.h"
-#include "game/entry_keys.h"
 #include "game/private_tip_file.h"
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "ui/button_pair.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::game {
 namespace {
@@ -24,8 +29,6 @@ constexpr int kLastLine = 16;
 constexpr int kVisibleRows = kLastLine - kFirstLine + 1;
 constexpr int kButtonX = 29;
 constexpr int kButtonY = 17;
-constexpr std::uint8_t kRasterCreationCall = 104;
-constexpr std::uint8_t kLeftWithEsc = 27;
 
 struct TipEntry {
   shell::ProgramState& state;
@@ -150,8 +153,8 @@ bool SaveFromEntry(TipEntry& e) {
 
 enum class Outcome { Stay, Leave, LeaveRestoring, ToMainButton, ToLeaveButton };
 
-Outcome HandleKey(TipEntry& e, const EntryKey& key) {
-  namespace k = entry_key;
+Outcome HandleKey(TipEntry& e, const ui::DirectKey& key) {
+  namespace k = ui::direct_key;
   if (key.plain(k::kEsc) || key.plain('E') || key.plain('e')) return Outcome::LeaveRestoring;
   if (key.plain('o')) {
     if (e.cell != 1) return Outcome::Stay;
@@ -255,23 +258,23 @@ void EnterPrivateTips(shell::ProgramState& state) {
   const auto backup = std::make_unique<TipStore>(state.tipStore);
   const bool savedOnEntry = state.gameSaved;
   TipEntry e{state};
-  e.rasterMode = state.dialogResult == kRasterCreationCall;
+  e.rasterMode = state.dialogResult == shell::DialogResult::kRasterCreationCall;
   e.rowCount = CountUsedRows(state.tipStore);
   DrawLayout(e);
   ui::ShowCursor();
   ui::ShowStatus(32);
 
   Outcome outcome = Outcome::Stay;
-  int lastKey = entry_key::kEnter;
+  int lastKey = ui::direct_key::kEnter;
   while (outcome != Outcome::Leave && outcome != Outcome::LeaveRestoring) {
     DrawCell(e, true);
-    const EntryKey key = ReadEntryKey();
+    const ui::DirectKey key = ui::ReadDirectKey();
     DrawCell(e, false);
     lastKey = key.code;
     outcome = HandleKey(e, key);
     if (outcome == Outcome::ToMainButton || outcome == Outcome::ToLeaveButton) {
       outcome = RunButtons(e, outcome == Outcome::ToMainButton ? 2 : 3);
-      lastKey = entry_key::kEnter;
+      lastKey = ui::direct_key::kEnter;
       if (outcome == Outcome::Stay) ui::ShowStatus(32);
     }
   }
@@ -280,7 +283,7 @@ void EnterPrivateTips(shell::ProgramState& state) {
     // The tips are back as they were, and so is their saved state.
     state.tipStore = *backup;
     state.gameSaved = savedOnEntry;
-    state.lastKey = kLeftWithEsc;
+    state.lastKey = ui::direct_key::kEsc;
     return;
   }
   state.privateRowCount = e.rowCount;

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "game/customer_files.h"
-#include "game/entry.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/dialogs.h"
+#include "ui/message_box.h"
 
 namespace tiporax::game {
-
 
 int CountUsedRows(const TipStore& store) {
   int count = 0;
@@ -30,11 +28,11 @@ void WritePrivateTipFile(const shell::ProgramState& state, int count) {
   bytes.reserve(static_cast<std::size_t>(count) * kTipRowBytes);
   for (int r = 0; r < count; ++r)
     bytes.append(reinterpret_cast<const char*>(state.tipStore.rows[r].data()), kTipRowBytes);
-  EnterCustomerDirectory(state);
-  const std::string name = CustomerFile(state, "_" + state.gameNumberText + ".spp");
+  EnterCustomerDirectory(state.settings.programDirectory);
+  const std::string name = CustomerFile(state.customerNumber, "_" + state.gameNumberText + ".spp");
   const int error = platform::WriteFileBytes(name, bytes);
   if (error != 0) platform::ExitWithIoError(error, name);
-  LeaveCustomerDirectory(state);
+  LeaveCustomerDirectory(state.settings.programDirectory);
 }
 
 bool SavePrivateTips(shell::ProgramState& state) {

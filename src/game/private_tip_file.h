@@ -13,5 +13,8 @@ int FirstIncompleteRow(const TipStore& store, int count);
 // Writes rows 1..count as customer number + "_" + game number text + ".spp"
 // in "Kunden".
 void WritePrivateTipFile(const shell::ProgramState& state, int count);
+// Writes the used rows of the tip store, unless a row is incomplete (then it
+// says so and gives false).
+bool SavePrivateTips(shell::ProgramState& state);
 
 }  // namespace tiporax::game

@@ -2,21 +2,21 @@
 // game chooser read it back: its record in the game file with its in-use
 // byte, its filter record, its line in the game name file and, for a
 // private game, its tip file.
+
+#include "game/save_game.h"
+
 #include <string>
 #include <vector>
 
 #include "game/customer_files.h"
-#include "game/entry.h"
-#include "game/game_files.h"
 #include "game/game_info.h"
 #include "game/game_name_dialog.h"
 #include "game/private_tip_file.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "shell/bookkeeping.h"
-#include "ui/dialogs.h"
 #include "ui/format.h"
+#include "ui/message_box.h"
 #include "ui/status.h"
 
 namespace tiporax::game {
@@ -44,7 +44,8 @@ void TakeNumber(shell::ProgramState& state, int number) {
   state.gameNumber = static_cast<std::uint8_t>(number);
   state.gameNumberText = std::to_string(number);
   if (state.gameKind == kGamePrivate || oldWorkFile.empty()) return;
-  state.workFile = shell::GameFileName(state, "\\Spiele\\", ".tps");
+  state.workFile = GameFileName(state.settings.programDirectory, "\\Spiele\\", state.customerNumber,
+                                 state.gameNumberText, ".tps");
   if (!platform::FileOpens(oldWorkFile)) return;
   const int error = platform::ReplaceFile(oldWorkFile, state.workFile);
   if (error != 0) platform::ExitWithIoError(error, state.workFile);
@@ -53,7 +54,7 @@ void TakeNumber(shell::ProgramState& state, int number) {
 // The game file: the in-use table with the game marked, every record of
 // another number, then the game's own record.
 void WriteGameRecord(shell::ProgramState& state) {
-  const std::string name = CustomerFile(state, ".spi");
+  const std::string name = CustomerFile(state.customerNumber, ".spi");
   GameFile file;
   ReadGameFile(name, file);
   state.gameUsed[state.gameNumber] = 1;
@@ -63,13 +64,13 @@ void WriteGameRecord(shell::ProgramState& state) {
   const std::string_view rasterName =
       state.gameKind == kGameRaster ? std::string_view(state.rasterName) : std::string_view();
   bytes += EncodeGameRecord(state.gameNumber, state.matchSelection, rasterName);
-  ReplaceThroughTemporary(CustomerFile(state, ".sp"), name, bytes);
+  ReplaceThroughTemporary(CustomerFile(state.customerNumber, ".sp"), name, bytes);
 }
 
 // The filter file: the game's record replaced, or dropped when no filter is
 // on; a file left without records is removed.
 void WriteFilterRecord(const shell::ProgramState& state) {
-  const std::string name = CustomerFile(state, ".flt");
+  const std::string name = CustomerFile(state.customerNumber, ".flt");
   std::string bytes;
   ReadWholeFile(name, bytes);
   std::string kept;
@@ -82,17 +83,17 @@ void WriteFilterRecord(const shell::ProgramState& state) {
   if (kept.empty())
     DeleteIfPresent(name);
   else
-    ReplaceThroughTemporary(CustomerFile(state, ".fat"), name, kept);
+    ReplaceThroughTemporary(CustomerFile(state.customerNumber, ".fat"), name, kept);
 }
 
 // Line N of the game name file holds the name of game N.
 void WriteGameName(const shell::ProgramState& state) {
-  const std::string name = CustomerFile(state, ".Ksp");
+  const std::string name = CustomerFile(state.customerNumber, ".Ksp");
   std::vector<std::string> lines;
   ReadNameFile(name, lines);
   if (lines.size() < state.gameNumber) lines.resize(state.gameNumber);
   lines[state.gameNumber - 1] = state.gameName;
-  WriteNameFile(CustomerFile(state, ".Ks1"), name, lines);
+  WriteNameFile(CustomerFile(state.customerNumber, ".Ks1"), name, lines);
 }
 
 }  // namespace
@@ -131,16 +132,17 @@ void SaveGame(shell::ProgramState& state, bool asNewName) {
   state.gameName = name;
   if (state.gameKind == kGamePrivate) {
     SavePrivateTips(state);
-    state.workFile = shell::GameFileName(state, "\\Kunden\\", ".spp");
+    state.workFile = GameFileName(state.settings.programDirectory, "\\Kunden\\", state.customerNumber,
+                                   state.gameNumberText, ".spp");
   }
-  EnterCustomerDirectory(state);
+  EnterCustomerDirectory(state.settings.programDirectory);
   // A private tip file under this number would make the game private when loaded.
   if (state.gameKind != kGamePrivate)
-    DeleteIfPresent(CustomerFile(state, "_" + state.gameNumberText + ".spp"));
+    DeleteIfPresent(CustomerFile(state.customerNumber, "_" + state.gameNumberText + ".spp"));
   WriteGameRecord(state);
   WriteFilterRecord(state);
   WriteGameName(state);
-  LeaveCustomerDirectory(state);
+  LeaveCustomerDirectory(state.settings.programDirectory);
   state.gameSaved = true;
   if (shownChanged) ShowGameInfo(state);
 }

@@ -1,11 +1,12 @@
 #include "help/help_context.h"
 
-#include "help/help.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

@@ -6,6 +6,13 @@
 
 namespace tiporax::help {
 
+void InitHelp();
+// The caller's window and cursor, kept around one help call.
+void SaveHelpContext();
+void RestoreHelpContext();
+// The key line at the bottom of the help window.
+void HelpKeyLine();
+
 // The help file as one ShowHelp call reads it; `open` is false when it could
 // not be read (missing, a directory, unreadable).
 struct HelpFile {

@@ -1,11 +1,16 @@
+
+#include "help/help_index.h"
+
 #include <array>
 #include <string_view>
 
-#include "help/help.h"
 #include "help/window_rows.h"
 #include "platform/cp437.h"
-#include "platform/keyboard.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {
@@ -19,9 +24,6 @@ constexpr std::array<std::string_view, 8> kEntries = {
 constexpr int kFirstRow = 3;   // interior rows 3 to 10
 constexpr int kColumn = 8;
 
-// The index reads raw key bytes: an extended key counts as its scan code.
-constexpr int kEnter = 13, kEscape = 27, kHome = 71, kUp = 72, kEnd = 79, kDown = 80;
-
 void DrawEntry(int index, bool selected) {
   if (selected) {
     ui::SetTextColour(4);
@@ -31,11 +33,6 @@ void DrawEntry(int index, bool selected) {
     ui::SetBackColour(3);
   }
   ui::WriteAt(kColumn, kFirstRow + index, kEntries[static_cast<std::size_t>(index)]);
-}
-
-int ReadIndexKey() {
-  const std::uint8_t first = platform::ReadKeyByte();
-  return first != 0 ? first : platform::ReadKeyByte();
 }
 
 std::string WithoutBlanks(std::string_view text) {
@@ -59,20 +56,20 @@ void ChooseHelpTopic(std::string& key, bool escGivesEsc) {
   for (int i = 0; i <= last; ++i) DrawEntry(i, i == selected);
 
   for (;;) {
-    const int k = ReadIndexKey();
+    const int k = ui::ReadDirectKey().code;
     int next = selected;
-    if (k == kUp) {
+    if (k == ui::direct_key::kUp) {
       next = selected == 0 ? last : selected - 1;
-    } else if (k == kDown) {
+    } else if (k == ui::direct_key::kDown) {
       next = selected == last ? 0 : selected + 1;
-    } else if (k == kHome) {
+    } else if (k == ui::direct_key::kHome) {
       next = 0;
-    } else if (k == kEnd) {
+    } else if (k == ui::direct_key::kEnd) {
       next = last;
-    } else if (k == kEnter) {
+    } else if (k == ui::direct_key::kEnter) {
       key = WithoutBlanks(kEntries[static_cast<std::size_t>(selected)]);
       break;
-    } else if (k == kEscape) {
+    } else if (k == ui::direct_key::kEsc) {
       if (escGivesEsc) key = "ESC";
       break;
     }

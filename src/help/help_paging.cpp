@@ -1,8 +1,9 @@
 #include "help/help_paging.h"
 
 #include "help/window_rows.h"
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::help {
 namespace {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
-#include "platform/screen.h"
-#include "ui/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 

@@ -1,3 +1,4 @@
+
 #include "platform/files.h"
 
 #include <algorithm>
@@ -243,6 +244,10 @@ int ChangeDirectory(std::string_view path) {
   if (!host || !IsHostDirectory(*host)) return kDosPathNotFound;
   SetCurrentHostDirectory(*host);
   return kDosOk;
+}
+
+void ChangeDirectoryOrExit(std::string_view path) {
+  if (const int error = ChangeDirectory(path); error != 0) ExitWithIoError(error, path);
 }
 
 std::string CurrentDirectory() { return ToProgramPath(CurrentHostDirectory()); }

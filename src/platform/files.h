@@ -32,6 +32,9 @@ int RenameFile(std::string_view from, std::string_view to);  // fails if `to` ex
 int ReplaceFile(std::string_view from, std::string_view to);
 int MakeDirectory(std::string_view path);
 int ChangeDirectory(std::string_view path);
+// Changes the directory; a failure ends the program with the input/output
+// error report.
+void ChangeDirectoryOrExit(std::string_view path);
 // The program spelling of the current directory, for example "C:\TIPORAX",
 // or the host path ("/srv/tiporax") outside every drive (ToProgramPath).
 std::string CurrentDirectory();

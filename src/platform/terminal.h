@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 
 namespace tiporax::platform::terminal {
 

@@ -2,7 +2,7 @@
 // cursor and the too-small message. Used only by terminal.cpp.
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 
 namespace tiporax::platform::terminal::output {
 

@@ -1,22 +1,12 @@
+
 #include "shell/bookkeeping.h"
 
 #include "calc/totals.h"
+#include "game/customer_files.h"
+#include "game/game_info.h"
 #include "platform/files.h"
-#include "ui/screen.h"
 
 namespace tiporax::shell {
-
-void ClearInfoArea(ProgramState& state) {
-  const ui::WindowState saved = ui::GetWindowState();
-  ui::SetWindow(41, 2, 78, 24);
-  ui::SetBackColour(5);
-  ui::ClearWindow();
-  ui::SetWindowState(saved);
-  state.filters = game::FilterBlock{};
-  state.groupTableWork.fill(0);
-  state.privateRowCount = 0;
-  state.totalsDrawn = false;
-}
 
 void CountActiveFilters(ProgramState& state) {
   const int count = game::CountFilterFlags(state.filters);
@@ -30,7 +20,7 @@ void AfterFilterChange(ProgramState& state) {
     state.storedTipCount = 0;
     calc::ShowTotals(state);
   }
-  if (state.activeFilterCount == 0) ClearInfoArea(state);
+  if (state.activeFilterCount == 0) game::ClearInfoArea(state);
 }
 
 void DropWorkFile(ProgramState& state) {
@@ -39,15 +29,10 @@ void DropWorkFile(ProgramState& state) {
   if (platform::DeleteFile(state.workFile) != 0) state.workFile.clear();
 }
 
-std::string GameFileName(const ProgramState& state, std::string_view directory,
-                         std::string_view extension) {
-  std::string name = state.settings.programDirectory;
-  name += directory;
-  name += state.customerNumber;
-  name += '_';
-  name += state.gameNumberText;
-  name += extension;
-  return name;
+std::string CurrentGameFile(const ProgramState& state, std::string_view directory,
+                            std::string_view extension) {
+  return game::GameFileName(state.settings.programDirectory, directory, state.customerNumber,
+                            state.gameNumberText, extension);
 }
 
 }  // namespace tiporax::shell

@@ -1,13 +1,20 @@
+
 #include "shell/commands.h"
+
+#include "shell/program_state.h"
 
 namespace tiporax::shell {
 
 void RunCommand(ProgramState& state) {
-  const int code = state.commandCode;
-  if (code >= 101 && code <= 111)
-    RunGameCommand(state);
-  else
-    RunOtherCommand(state);
+  switch (MenuOf(state.commandCode)) {
+    case 1: RunGameCommand(state); break;
+    case 2: RunFilterCommand(state); break;
+    case 3: RunWinsCommand(state); break;
+    case 4:
+    case 5: RunOutputCommand(state); break;
+    case 6: RunHelpCommand(state); break;
+    default: break;
+  }
 }
 
 }  // namespace tiporax::shell

@@ -1,16 +1,75 @@
-// The command table: every CommandCode (100 x menu + item) runs a fixed
-// sequence of screens and bookkeeping.
+// The command table: every command code (100 x menu + item of the pull-down
+// menus) runs a fixed sequence of screens and bookkeeping.
 #pragma once
 
-#include "shell/program_state.h"
+#include <cstdint>
 
 namespace tiporax::shell {
 
+struct ProgramState;
+
+enum class CommandCode : std::int16_t {
+  kNone = 0,
+  // Menu 1 "Spiel"
+  kChooseCustomer = 101,
+  kDeleteCustomer = 102,
+  kRenameCustomer = 103,
+  kNewGame = 104,
+  kEditGame = 105,
+  kSaveGame = 106,
+  kSaveGameAs = 107,
+  kDeleteGame = 108,
+  kLoadGame = 109,
+  kShowTips = 110,
+  kEndProgram = 111,
+  // Menu 2 "Filter"
+  kTipTypeFilter = 201,
+  kResultFilter = 202,
+  kLinkFilter = 203,
+  kInterruptionFilter = 204,
+  kCalculate = 205,
+  // Menu 3 "Gewinn"
+  kEvaluateWins = 301,
+  kShowWinsFile = 302,
+  kEvaluateLastRound = 303,
+  kEvaluateCustomerWins = 304,
+  kShowCustomerWinsFile = 305,
+  kEnterRoundResults = 306,
+  // Menu 4 "Druck"
+  kPrintCoupons = 401,
+  kPrintRaster = 402,
+  kPrintProtocol = 403,
+  kPrintWins = 404,
+  kPrintTipResults = 405,
+  kPrinterSettings = 406,
+  // Menu 5 "Option"
+  kTransferGameToLog = 501,
+  kExportGameText = 502,
+  kExportSystemText = 503,
+  kRasterOverview = 504,
+  kSystemsOverview = 505,
+  kWinsOverview = 506,
+  kProgramSettings = 507,
+  // Menu 6 "Hilfe"
+  kHelpIndex = 601,
+  kHotKeysHelp = 602,
+  kMenuHelp = 603,
+};
+
+// The code of a menu item, as the pull-down menus give it.
+constexpr CommandCode CommandOfMenuItem(int menu, int item) {
+  return static_cast<CommandCode>(100 * menu + item);
+}
+constexpr int MenuOf(CommandCode code) { return static_cast<int>(code) / 100; }
+
 void RunCommand(ProgramState& state);
 
-// The commands of menu 1, and the rest.
-void RunGameCommand(ProgramState& state);
-void RunOtherCommand(ProgramState& state);
+// The commands of each menu.
+void RunGameCommand(ProgramState& state);       // menu 1
+void RunFilterCommand(ProgramState& state);     // menu 2
+void RunWinsCommand(ProgramState& state);       // menu 3
+void RunOutputCommand(ProgramState& state);     // menus 4 and 5
+void RunHelpCommand(ProgramState& state);       // menu 6
 
 void AskSaveGame(ProgramState& state);
 void EndProgram(ProgramState& state);

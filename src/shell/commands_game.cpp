@@ -1,13 +1,19 @@
 // Menu 1 "Spiel": customers and games.
 #include <string>
 
-#include "customers/dialogs.h"
-#include "customers/register.h"
 #include "calc/totals.h"
-#include "game/entry.h"
-#include "game/game_files.h"
+#include "customers/choose_customer.h"
+#include "customers/choose_game.h"
+#include "customers/register.h"
+#include "customers/rename_customer.h"
+#include "game/choose_game_kind.h"
+#include "game/delete_game.h"
 #include "game/game_info.h"
-#include "help/help.h"
+#include "game/load_game.h"
+#include "game/match_selection_entry.h"
+#include "game/private_tip_entry.h"
+#include "game/save_game.h"
+#include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -15,8 +21,11 @@
 #include "shell/bookkeeping.h"
 #include "shell/commands.h"
 #include "shell/menu_state.h"
-#include "ui/dialogs.h"
+#include "shell/program_state.h"
+#include "ui/ask_yes_no.h"
+#include "ui/direct_keys.h"
 #include "ui/keycodes.h"
+#include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
 
@@ -24,8 +33,6 @@ namespace tiporax::shell {
 namespace {
 
 using namespace tiporax::literals;
-
-constexpr std::uint8_t kEscKey = 27;
 
 bool AskJaNein(std::string_view question) {
   return ui::AskYesNo(question, "J", "Ja", "N", "Nein") == 1;
@@ -38,23 +45,21 @@ void ClearGameInMemory(ProgramState& state) {
 
 // The empty game name file of a new customer.
 void CreateGameNameFile(ProgramState& state) {
-  const std::string kunden = state.settings.programDirectory + "\\Kunden";
-  int error = platform::ChangeDirectory(kunden);
-  if (error != 0) platform::ExitWithIoError(error, kunden);
+  platform::ChangeDirectoryOrExit(state.settings.programDirectory + "\\Kunden");
   const std::string name = state.customerNumber + ".Ksp";
-  error = platform::WriteFileBytes(name, "");
+  const int error = platform::WriteFileBytes(name, "");
   if (error != 0) platform::ExitWithIoError(error, name);
   platform::ChangeDirectory(state.settings.programDirectory);
 }
 
 void ChooseCustomerCommand(ProgramState& state) {
   ui::SaveScreen();
-  state.dialogResult = 1;
+  state.dialogResult = DialogResult::kAccepted;
   AskSaveGame(state);
   customers::ChooseCustomer(state.customerName, state.settings.programDirectory,
                             state.dialogResult);
   state.filterChanged = false;
-  if (state.dialogResult == 0) {
+  if (state.dialogResult == DialogResult::kLeftWithEsc) {
     ui::RestoreScreen();
     return;
   }
@@ -65,7 +70,7 @@ void ChooseCustomerCommand(ProgramState& state) {
   if (state.customerNumber.empty()) {
     if (!AskJaNein("Kunden anlegen ?"_cp)) {
       ui::RestoreScreen();
-      SetMenuState(state, 1);
+      SetMenuState(state, MenuState::kNoCustomer);
       return;
     }
     ui::ShowStatus(74);
@@ -74,13 +79,13 @@ void ChooseCustomerCommand(ProgramState& state) {
       // The register has no free number left: nothing was stored.
       ui::MessageBox("Keine Kundennummer mehr frei"_cp);
       ui::RestoreScreen();
-      SetMenuState(state, 1);
+      SetMenuState(state, MenuState::kNoCustomer);
       return;
     }
     for (int n = 1; n <= 250; ++n) state.gameUsed[n] = 0;
     CreateGameNameFile(state);
   }
-  SetMenuState(state, 2);
+  SetMenuState(state, MenuState::kCustomerChosen);
   state.gameKind = game::kGameSystem;
   state.gameName.clear();
   state.workFile.clear();
@@ -88,7 +93,7 @@ void ChooseCustomerCommand(ProgramState& state) {
   state.storedTipCount = 0;
   ui::RestoreScreen();
   game::ShowGameInfo(state);
-  ClearInfoArea(state);
+  game::ClearInfoArea(state);
   game::LoadGame(state);
 }
 
@@ -107,9 +112,9 @@ void DeleteCustomerCommand(ProgramState& state) {
   state.tipStore = game::TipStore{};
   state.tipCount = 0;
   state.gameSaved = true;
-  ClearInfoArea(state);
+  game::ClearInfoArea(state);
   game::ShowGameInfo(state);
-  SetMenuState(state, 1);
+  SetMenuState(state, MenuState::kNoCustomer);
 }
 
 void RenameCustomerCommand(ProgramState& state) {
@@ -125,10 +130,10 @@ void RenameCustomerCommand(ProgramState& state) {
 // chosen; false when the entry was left with Esc.
 bool EnterRasterGame(ProgramState& state) {
   do {
-    SetMenuState(state, 16);
+    SetMenuState(state, MenuState::kEntryScreen);
     game::EnterMatchSelection(state);
-    SetMenuState(state, 5);
-    if (state.lastKey == kEscKey) return false;
+    SetMenuState(state, MenuState::kRasterGameEntered);
+    if (state.lastKey == ui::direct_key::kEsc) return false;
     raster::ChooseRasterForGame(state);
   } while (state.rasterName.empty());
   return true;
@@ -138,8 +143,98 @@ bool EnterRasterGame(ProgramState& state) {
 void AbandonNewGame(ProgramState& state) {
   state.gameKind = state.savedKind;
   state.gameSaved = true;
-  SetMenuState(state, 2);
+  SetMenuState(state, MenuState::kCustomerChosen);
   ui::RestoreScreen();
+}
+
+// How a new game's entry screen ended: the game is entered, or the command
+// is over (abandoned, or finished inside the screen's own road).
+enum class NewGameEntry { kEntered, kCommandOver };
+
+NewGameEntry EnterNewPrivateGame(ProgramState& state) {
+  SetMenuState(state, MenuState::kEntryScreen);
+  game::EnterPrivateTips(state);
+  if (state.lastKey == ui::direct_key::kEsc) {
+    // As with every new game left with Esc: no game is current, so that its
+    // commands cannot reach the tip file of the game shown before.
+    AbandonNewGame(state);
+    return NewGameEntry::kCommandOver;
+  }
+  SetMenuState(state, MenuState::kPrivateTipsEntered);
+  return NewGameEntry::kEntered;
+}
+
+NewGameEntry EnterNewSystemGame(ProgramState& state) {
+  SetMenuState(state, MenuState::kEntryScreen);
+  game::EnterMatchSelection(state);
+  if (state.lastKey == ui::direct_key::kEsc) {
+    AbandonNewGame(state);
+    return NewGameEntry::kCommandOver;
+  }
+  return NewGameEntry::kEntered;
+}
+
+NewGameEntry EnterNewRasterGame(ProgramState& state) {
+  if (EnterRasterGame(state)) return NewGameEntry::kEntered;
+  AbandonNewGame(state);
+  return NewGameEntry::kCommandOver;
+}
+
+// Private tips entered as the raster's rows, until a raster is created.
+NewGameEntry CreateNewRaster(ProgramState& state) {
+  for (;;) {
+    state.dialogResult = DialogResult::kRasterCreationCall;
+    SetMenuState(state, MenuState::kEntryScreen);
+    game::EnterPrivateTips(state);
+    ui::RestoreScreen();
+    ui::SaveScreen();
+    state.gameSaved = true;
+    if (state.lastKey == ui::direct_key::kEsc) {
+      state.matchSelection = game::MatchSelection{};
+      AbandonNewGame(state);
+      return NewGameEntry::kCommandOver;
+    }
+    SetMenuState(state, MenuState::kEntryScreen);
+    raster::CreateRaster(state);
+    if (state.dialogResult != DialogResult::kCancelled) break;
+    help::ShowHelp("1024");
+  }
+  game::ShowGameInfo(state);
+  ui::RestoreScreen();
+  return NewGameEntry::kCommandOver;
+}
+
+NewGameEntry ImportNewRaster(ProgramState& state) {
+  SetMenuState(state, MenuState::kEntryScreen);
+  raster::ImportRaster(state);
+  state.gameSaved = true;
+  state.rasterName.clear();
+  if (state.dialogResult == DialogResult::kCancelled) {
+    // Cancelled: as a new game left with Esc, no game is current.
+    state.gameKind = state.savedKind;
+    SetMenuState(state, MenuState::kCustomerChosen);
+    help::ShowHelp("1024");
+    ui::RestoreScreen();
+    return NewGameEntry::kCommandOver;
+  }
+  ClearGameInMemory(state);
+  state.gameKind = game::kGameNone;
+  state.storedTipCount = 0;
+  game::ClearInfoArea(state);
+  SetMenuState(state, MenuState::kRasterImported);
+  game::ShowGameInfo(state);
+  return NewGameEntry::kEntered;
+}
+
+NewGameEntry EnterNewGameOfKind(ProgramState& state) {
+  switch (state.gameKind) {
+    case game::kGamePrivate: return EnterNewPrivateGame(state);
+    case game::kGameSystem: return EnterNewSystemGame(state);
+    case game::kGameRaster: return EnterNewRasterGame(state);
+    case game::kGameRasterCreate: return CreateNewRaster(state);
+    case game::kGameRasterImport: return ImportNewRaster(state);
+    default: return NewGameEntry::kEntered;
+  }
 }
 
 void NewGameCommand(ProgramState& state) {
@@ -169,86 +264,17 @@ void NewGameCommand(ProgramState& state) {
   state.filterChanged = false;
   ClearGameInMemory(state);
   ui::RestoreScreen();
-  ClearInfoArea(state);
+  game::ClearInfoArea(state);
   state.tipCount = 0;
-  SetMenuState(state, 3);
+  SetMenuState(state, MenuState::kGameDefined);
   game::ShowGameInfo(state);
   ui::SaveScreen();
 
-  switch (state.gameKind) {
-    case game::kGamePrivate:
-      SetMenuState(state, 16);
-      game::EnterPrivateTips(state);
-      if (state.lastKey == kEscKey) {
-        // As with every new game left with Esc: no game is current, so that
-        // its commands cannot reach the tip file of the game shown before.
-        AbandonNewGame(state);
-        return;
-      }
-      SetMenuState(state, 4);
-      break;
-    case game::kGameSystem:
-      SetMenuState(state, 16);
-      game::EnterMatchSelection(state);
-      if (state.lastKey == kEscKey) {
-        AbandonNewGame(state);
-        return;
-      }
-      break;
-    case game::kGameRaster:
-      if (!EnterRasterGame(state)) {
-        AbandonNewGame(state);
-        return;
-      }
-      break;
-    case game::kGameRasterCreate:
-      for (;;) {
-        state.dialogResult = 104;
-        SetMenuState(state, 16);
-        game::EnterPrivateTips(state);
-        ui::RestoreScreen();
-        ui::SaveScreen();
-        state.gameSaved = true;
-        if (state.lastKey == kEscKey) {
-          state.matchSelection = game::MatchSelection{};
-          AbandonNewGame(state);
-          return;
-        }
-        SetMenuState(state, 16);
-        raster::CreateRaster(state);
-        if (state.dialogResult != 100) break;
-        help::ShowHelp("1024");
-      }
-      game::ShowGameInfo(state);
-      ui::RestoreScreen();
-      return;
-    case game::kGameRasterImport:
-      SetMenuState(state, 16);
-      raster::ImportRaster(state);
-      state.gameSaved = true;
-      state.rasterName.clear();
-      if (state.dialogResult == 100) {
-        // Cancelled: as a new game left with Esc, no game is current.
-        state.gameKind = state.savedKind;
-        SetMenuState(state, 2);
-        help::ShowHelp("1024");
-        ui::RestoreScreen();
-        return;
-      }
-      ClearGameInMemory(state);
-      state.gameKind = game::kGameNone;
-      state.storedTipCount = 0;
-      ClearInfoArea(state);
-      SetMenuState(state, 7);
-      game::ShowGameInfo(state);
-      break;
-    default:
-      break;
-  }
+  if (EnterNewGameOfKind(state) == NewGameEntry::kCommandOver) return;
 
   ui::RestoreScreen();
   if (state.gameKind == game::kGamePrivate) {
-    state.workFile = GameFileName(state, "\\Kunden\\", ".SPP");
+    state.workFile = CurrentGameFile(state, "\\Kunden\\", ".SPP");
     std::int64_t size = 0;
     if (platform::FileOpens(state.workFile) && platform::FileSize(state.workFile, size) == 0)
       state.tipCount = static_cast<std::uint32_t>(size / game::kTipRowBytes);
@@ -268,18 +294,18 @@ void EditGameCommand(ProgramState& state) {
       }
       break;
     case game::kGamePrivate:
-      SetMenuState(state, 16);
+      SetMenuState(state, MenuState::kEntryScreen);
       game::EnterPrivateTips(state);
-      SetMenuState(state, 4);
+      SetMenuState(state, MenuState::kPrivateTipsEntered);
       break;
     case game::kGameSystem:
-      SetMenuState(state, 16);
+      SetMenuState(state, MenuState::kEntryScreen);
       game::EnterMatchSelection(state);
-      if (state.lastKey == kEscKey) {
+      if (state.lastKey == ui::direct_key::kEsc) {
         ui::RestoreScreen();
         return;
       }
-      SetMenuState(state, 3);
+      SetMenuState(state, MenuState::kGameDefined);
       break;
     default:
       break;
@@ -301,11 +327,12 @@ void DeleteGameCommand(ProgramState& state) {
   state.gameNumberText.clear();
   state.gameSaved = true;
   state.matchSelection = game::MatchSelection{};
-  state.dialogResult = static_cast<std::uint8_t>(
+  // DialogResult carries the deletion's DOS outcome (0 = deleted).
+  state.dialogResult = static_cast<DialogResult>(
       state.workFile.empty() ? platform::kDosFileNotFound : platform::DeleteFile(state.workFile));
-  SetMenuState(state, 2);
+  SetMenuState(state, MenuState::kCustomerChosen);
   if (state.activeFilterCount != 0) {
-    ClearInfoArea(state);
+    game::ClearInfoArea(state);
     calc::ShowTotals(state);
   }
   game::ShowGameInfo(state);
@@ -314,24 +341,24 @@ void DeleteGameCommand(ProgramState& state) {
 void LoadGameCommand(ProgramState& state) {
   DropWorkFile(state);
   AskSaveGame(state);
-  ClearInfoArea(state);
+  game::ClearInfoArea(state);
   // The chooser is given the customer number itself; the game number text
   // stays that of the current game, which Esc keeps.
   ui::SaveScreen();
   customers::ChooseGame(state.gameName, state.customerNumber, state.settings.programDirectory,
                         state.dialogResult, state.gameNumber);
   ui::RestoreScreen();
-  if (state.dialogResult == 0) return;
+  if (state.dialogResult == DialogResult::kLeftWithEsc) return;
   state.gameNumberText = std::to_string(state.gameNumber);
   game::LoadGame(state);
   state.storedTipCount = 0;
   state.activeFilterCount = 0;
-  state.workFile = GameFileName(state, "\\Spiele\\", ".tps");
+  state.workFile = CurrentGameFile(state, "\\Spiele\\", ".tps");
   if (state.gameKind == game::kGamePrivate) {
-    SetMenuState(state, 4);
-    state.workFile = GameFileName(state, "\\Kunden\\", ".spp");
+    SetMenuState(state, MenuState::kPrivateTipsEntered);
+    state.workFile = CurrentGameFile(state, "\\Kunden\\", ".spp");
   } else {
-    SetMenuState(state, 3);
+    SetMenuState(state, MenuState::kGameDefined);
   }
   CountActiveFilters(state);
   game::ShowGameInfo(state);
@@ -358,17 +385,17 @@ void AskSaveGame(ProgramState& state) {
 
 void RunGameCommand(ProgramState& state) {
   switch (state.commandCode) {
-    case 101: ChooseCustomerCommand(state); break;
-    case 102: DeleteCustomerCommand(state); break;
-    case 103: RenameCustomerCommand(state); break;
-    case 104: NewGameCommand(state); break;
-    case 105: EditGameCommand(state); break;
-    case 106: game::SaveGame(state, false); break;
-    case 107: game::SaveGame(state, true); break;
-    case 108: DeleteGameCommand(state); break;
-    case 109: LoadGameCommand(state); break;
-    case 110: TipViewCommand(state); break;
-    case 111: EndProgram(state); break;
+    case CommandCode::kChooseCustomer: ChooseCustomerCommand(state); break;
+    case CommandCode::kDeleteCustomer: DeleteCustomerCommand(state); break;
+    case CommandCode::kRenameCustomer: RenameCustomerCommand(state); break;
+    case CommandCode::kNewGame: NewGameCommand(state); break;
+    case CommandCode::kEditGame: EditGameCommand(state); break;
+    case CommandCode::kSaveGame: game::SaveGame(state, false); break;
+    case CommandCode::kSaveGameAs: game::SaveGame(state, true); break;
+    case CommandCode::kDeleteGame: DeleteGameCommand(state); break;
+    case CommandCode::kLoadGame: LoadGameCommand(state); break;
+    case CommandCode::kShowTips: TipViewCommand(state); break;
+    case CommandCode::kEndProgram: EndProgram(state); break;
     default: break;
   }
 }

@@ -1,3 +1,4 @@
+
 #include "shell/menu_state.h"
 
 #include <array>
@@ -5,7 +6,8 @@
 #include <initializer_list>
 
 #include "platform/cp437.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::shell {
 namespace {
@@ -22,45 +24,51 @@ consteval ItemMask Items(std::initializer_list<int> items) {
 consteval ItemMask UpTo(int last) { return static_cast<ItemMask>((1u << last) - 1); }
 
 struct MenuStateRow {
-  std::array<int, 4> states;  // the states that share this row (0 = unused)
+  std::array<MenuState, 3> states;  // the states that share this row, repeated to fill
   std::array<ItemMask, 6> menus;
 };
 
 constexpr ItemMask kNone = 0;
 
-constexpr std::array<MenuStateRow, 7> kMenuStates = {{
-    {{1, 0, 0, 0}, {Items({1, 11}), kNone, Items({4, 5, 6}), Items({5, 6}), Items({4, 5, 6, 7}), UpTo(3)}},
-    {{2, 6, 7, 10},
+using enum MenuState;
+
+constexpr std::array<MenuStateRow, 6> kMenuStates = {{
+    {{kNoCustomer, kNoCustomer, kNoCustomer},
+     {Items({1, 11}), kNone, Items({4, 5, 6}), Items({5, 6}), Items({4, 5, 6, 7}), UpTo(3)}},
+    {{kCustomerChosen, kRasterCreated, kRasterImported},
      {Items({1, 2, 3, 4, 9, 11}), kNone, Items({4, 5, 6}), Items({5, 6}), Items({4, 5, 6, 7}), UpTo(3)}},
-    {{3, 5, 0, 0},
+    {{kGameDefined, kRasterGameEntered, kRasterGameEntered},
      {static_cast<ItemMask>(UpTo(9) | Items({11})), UpTo(5), Items({6}), Items({3, 5, 6}),
       Items({4, 5, 6, 7}), UpTo(3)}},
-    {{4, 0, 0, 0}, {UpTo(11), kNone, Items({1, 3}), Items({1, 2, 5, 6}), UpTo(7), UpTo(3)}},
-    {{8, 0, 0, 0}, {UpTo(11), UpTo(5), Items({1, 3, 6}), Items({1, 2, 3, 5, 6}), UpTo(7), UpTo(3)}},
-    {{9, 0, 0, 0}, {UpTo(11), UpTo(5), Items({1, 2, 3, 6}), UpTo(6), UpTo(7), UpTo(3)}},
-    // State 9 with a private game: no filters, no protocol, no system text.
-    {{0, 0, 0, 0},
-     {UpTo(11), kNone, Items({1, 2, 3, 6}), Items({1, 2, 4, 5, 6}), Items({1, 2, 4, 5, 6, 7}), UpTo(3)}},
+    {{kPrivateTipsEntered, kPrivateTipsEntered, kPrivateTipsEntered},
+     {UpTo(11), kNone, Items({1, 3}), Items({1, 2, 5, 6}), UpTo(7), UpTo(3)}},
+    {{kTipsCalculated, kTipsCalculated, kTipsCalculated},
+     {UpTo(11), UpTo(5), Items({1, 3, 6}), Items({1, 2, 3, 5, 6}), UpTo(7), UpTo(3)}},
+    {{kWinsEvaluated, kWinsEvaluated, kWinsEvaluated},
+     {UpTo(11), UpTo(5), Items({1, 2, 3, 6}), UpTo(6), UpTo(7), UpTo(3)}},
 }};
-constexpr int kPrivateState9Row = 6;
+// Wins evaluated for a private game: no filters, no protocol, no system text.
+constexpr MenuStateRow kPrivateWinsEvaluated = {
+    {kWinsEvaluated, kWinsEvaluated, kWinsEvaluated},
+    {UpTo(11), kNone, Items({1, 2, 3, 6}), Items({1, 2, 4, 5, 6}), Items({1, 2, 4, 5, 6, 7}), UpTo(3)}};
 
-const MenuStateRow* RowFor(int menuState, std::uint8_t gameKind) {
-  if (menuState == 9 && gameKind == game::kGamePrivate) return &kMenuStates[kPrivateState9Row];
+const MenuStateRow* RowFor(MenuState menuState, std::uint8_t gameKind) {
+  if (menuState == kWinsEvaluated && gameKind == game::kGamePrivate) return &kPrivateWinsEvaluated;
   for (const MenuStateRow& row : kMenuStates)
-    for (int s : row.states)
-      if (s != 0 && s == menuState) return &row;
+    for (MenuState s : row.states)
+      if (s == menuState) return &row;
   return nullptr;
 }
 
 }  // namespace
 
-void SetMenuState(ProgramState& state, int menuState) {
+void SetMenuState(ProgramState& state, MenuState menuState) {
   MenuEnableTable& table = state.menu;
-  if (menuState == 15) {
+  if (menuState == kMenuAvailable) {
     table.set(1, 15, true);
     return;
   }
-  if (menuState == 16) {
+  if (menuState == kEntryScreen) {
     table.set(1, 15, false);
     const ui::WindowState saved = ui::GetWindowState();
     ui::FullScreenWindow();

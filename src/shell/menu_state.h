@@ -1,10 +1,26 @@
+// How far the work on the current customer and game has come decides which
+// menu items are usable; each stage is one menu state.
 #pragma once
 
 #include "shell/program_state.h"
 
 namespace tiporax::shell {
 
-// Fills the menu enable table for a menu state (1 to 16).
-void SetMenuState(ProgramState& state, int menuState);
+enum class MenuState {
+  kNoCustomer = 1,           // start; customer deleted; "Kunden anlegen ?" answered Nein
+  kCustomerChosen = 2,       // customer chosen or created; game deleted; new game abandoned
+  kGameDefined = 3,          // kind of a new game chosen; system game edited; game loaded
+  kPrivateTipsEntered = 4,   // private tips entered or edited; private game loaded
+  kRasterGameEntered = 5,    // the games entry of a raster game
+  kRasterCreated = 6,        // the raster creation
+  kRasterImported = 7,       // a finished raster import
+  kTipsCalculated = 8,       // a calculation that stored tips; last-round win determination
+  kWinsEvaluated = 9,        // a win determination over chosen rounds
+  kMenuAvailable = 15,       // the start of every main loop iteration: only flag 1.15 set
+  kEntryScreen = 16,         // right before every game entry screen: flag 1.15 cleared
+};
+
+// Fills the menu enable table for a menu state; any other value clears it.
+void SetMenuState(ProgramState& state, MenuState menuState);
 
 }  // namespace tiporax::shell

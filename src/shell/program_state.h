@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_model.h"
+#include "shell/commands.h"
 #include "ui/menu_enable.h"
 
 namespace tiporax::shell {
@@ -21,6 +22,19 @@ struct ProgramSettings {
 };
 
 using ui::MenuEnableTable;
+
+// The outcome a called screen leaves for the shell in DialogResult. Some
+// stored values carry two meanings; each meaning has its own name.
+enum class DialogResult : std::uint8_t {
+  kLeftWithEsc = 0,          // customer and game dialogs: left with Esc
+  kAccepted = 1,             // customer and game dialogs: a name was accepted
+  kTotalsWithFilters = 10,   // PgDn: the totals box with its filter lines
+  kCancelled = 100,          // raster, calculation and win screens: cancelled or ended through help
+  kTotalsOnly = 100,         // PgUp: the totals box refreshes only its two total lines
+  kRasterCreationCall = 104, // the private tip entry runs for a raster creation
+  kRasterMissing = 133,      // the calculation found no raster file
+  kRasterNameLeft = 200,     // Esc in the raster creation's name field
+};
 
 struct ProgramState {
   ProgramSettings settings;
@@ -43,9 +57,9 @@ struct ProgramState {
   bool calculationValid = true;
   bool filterChanged = false;
   std::uint8_t filterMode = 0;
-  std::uint8_t dialogResult = 0;
+  DialogResult dialogResult = DialogResult::kLeftWithEsc;
   std::uint8_t lastKey = 0;
-  std::int16_t commandCode = 0;
+  CommandCode commandCode = CommandCode::kNone;
   std::uint8_t savedKind = 0;
   std::string rasterName;
   MenuEnableTable menu;
@@ -54,12 +68,6 @@ struct ProgramState {
   // The dialogs' working copy of a group table, cleared with the info area.
   std::array<std::uint8_t, game::kGroupTableBytes> groupTableWork{};
   bool totalsDrawn = false;    // the totals box is on the screen
-
-  // Further fields, each subsystem in its own block.
-  // -- customers --
-  // -- game --
-  // -- calc --
-  // -- shell --
 };
 
 // The program's one instance.

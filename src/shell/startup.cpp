@@ -1,7 +1,8 @@
 // Start-up and shutdown of the main program.
 #include <string>
 
-#include "help/help.h"
+#include "game/game_info.h"
+#include "help/help_context.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -10,11 +11,14 @@
 #include "shell/main_loop.h"
 #include "shell/menu_state.h"
 #include "shell/settings.h"
-#include "ui/dialogs.h"
+#include "ui/ask_yes_no.h"
+#include "ui/colours.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status_line.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::shell {
 namespace {
@@ -57,8 +61,8 @@ void StartProgram(ProgramState& state) {
   ui::ShowBanner();
   ui::SetBackColour(5);
   ui::ClearWindow();
-  ClearInfoArea(state);
-  SetMenuState(state, 1);
+  game::ClearInfoArea(state);
+  SetMenuState(state, MenuState::kNoCustomer);
   ui::DrawBaseLines(state.menu);
   state.tipStore = game::TipStore{};
   RunMainLoop(state);
@@ -68,7 +72,7 @@ void EndProgram(ProgramState& state) {
   ui::SaveScreen();
   AskSaveGame(state);
   if (ui::AskYesNo("Programm beenden ?"_cp, "J", "Ja", "N", "Nein") != 1) {
-    state.commandCode = 0;
+    state.commandCode = CommandCode::kNone;
     ui::RestoreScreen();
     return;
   }

@@ -1,13 +1,17 @@
+#include "ui/ask_yes_no.h"
+
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {
@@ -75,23 +79,23 @@ int AskYesNo(std::string_view question, std::string_view yesKey, std::string_vie
 
   int result = 0;
   for (;;) {
-    const int key = ReadDialogKey();
-    if (key == dialog_key::kF1) {
+    const int key = ReadDirectKey().code;
+    if (key == direct_key::kF1) {
       FullScreenWindow();
       help::ShowHelp("Janein");
       SetBackColour(7);
       SetTextColour(0);
       EnterQuestionWindow();
-    } else if (key == no || key == SecondForm(no) || key == dialog_key::kEsc) {
+    } else if (key == no || key == SecondForm(no) || key == direct_key::kEsc) {
       result = 0;
       break;
     } else if (key == yes || key == SecondForm(yes)) {
       result = 1;
       break;
-    } else if (key == dialog_key::kEnter) {
+    } else if (key == direct_key::kEnter) {
       result = yesFocused ? 1 : 0;
       break;
-    } else if (key == dialog_key::kTab) {
+    } else if (key == direct_key::kTab) {
       yesFocused = !yesFocused;
       DrawAnswerButton(4, yesLabel, yesChar, yesFocused);
       DrawAnswerButton(24, noLabel, noChar, !yesFocused);

@@ -6,20 +6,17 @@
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "ui/box_parts.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/format.h"
 #include "ui/status_line.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {
 
 constexpr std::array<std::string_view, 7> kWeekdays{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                                     "Donnerstag", "Freitag", "Samstag"};
-
-std::string RightAligned(int value, std::size_t width) {
-  std::string text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
 
 // A row of the frame: 61 cells between the double edges, the text after 24
 // blanks.
@@ -54,8 +51,9 @@ void ShowBanner() {
   SetTextColour(0);
   SetBackColour(7);
   WriteAt(10, 21,
-          std::string(weekday) + RightAligned(today.day, 6) + "." + RightAligned(today.month, 3) +
-              "." + RightAligned(today.year, 5));
+          std::string(weekday) + RightAligned(std::to_string(today.day), 6) + "." +
+              RightAligned(std::to_string(today.month), 3) + "." +
+              RightAligned(std::to_string(today.year), 5));
   WriteAt(42, 21, "Weiter - Bitte eine Taste drücken"_cp);
 
   platform::DiscardKeys();

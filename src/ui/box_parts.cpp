@@ -1,6 +1,8 @@
 #include "ui/box_parts.h"
 
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -1,9 +1,15 @@
+#include "ui/boxes.h"
+
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -1,12 +1,15 @@
+
 #include "ui/button_pair.h"
 
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {
@@ -29,33 +32,33 @@ void DrawOneButton(int x, int y, std::string_view label, std::uint8_t attribute)
 // The filter dialogs' page and clear keys, as the variant reports them.
 int ExtraKey(int k) {
   switch (k) {
-    case dialog_key::kPgUp:
+    case direct_key::kPgUp:
       return 1;
-    case dialog_key::kPgDn:
+    case direct_key::kPgDn:
       return 2;
-    case dialog_key::kCtrlG:
+    case direct_key::kCtrlG:
       return 3;
-    case dialog_key::kDel:
+    case direct_key::kDel:
       return 4;
     default:
       return 0;
   }
 }
 
-bool IsLeaveKey(int k) { return k == dialog_key::kEsc || k == 'E' || k == 'e'; }
+bool IsLeaveKey(int k) { return k == direct_key::kEsc || k == 'E' || k == 'e'; }
 bool IsMainLetter(int k) { return k == 'O' || k == 'o'; }
 
 // Keys that choose the main button in the variant (End and "O" share 79).
 bool ChoosesMainWithKeys(int k) {
-  return k == dialog_key::kCtrlG || k == dialog_key::kEnter || k == dialog_key::kPgUp ||
-         k == dialog_key::kEnd || k == dialog_key::kPgDn || k == dialog_key::kDel ||
+  return k == direct_key::kCtrlG || k == direct_key::kEnter || k == direct_key::kPgUp ||
+         k == direct_key::kEnd || k == direct_key::kPgDn || k == direct_key::kDel ||
          IsMainLetter(k);
 }
 
 // Keys that leave from the leave button in the variant.
 bool LeavesWithKeys(int k) {
-  return k == dialog_key::kCtrlG || IsLeaveKey(k) || k == dialog_key::kPgUp ||
-         k == dialog_key::kPgDn || k == dialog_key::kDel;
+  return k == direct_key::kCtrlG || IsLeaveKey(k) || k == direct_key::kPgUp ||
+         k == direct_key::kPgDn || k == direct_key::kDel;
 }
 
 struct Pair {
@@ -69,20 +72,20 @@ int MainButtonLoop(const Pair& p, int& key) {
   DrawOneButton(p.x, p.y, p.mainLabel, kFocused);
   for (;;) {
     ShowStatus(1);
-    const int k = ReadDialogKey();
-    if (p.withKeys ? ChoosesMainWithKeys(k) : (k == dialog_key::kEnter || IsMainLetter(k))) {
+    const int k = ReadDirectKey().code;
+    if (p.withKeys ? ChoosesMainWithKeys(k) : (k == direct_key::kEnter || IsMainLetter(k))) {
       if (p.withKeys) key = ExtraKey(k);
       return kMainChosen;
     }
-    if (k == dialog_key::kF1) {
+    if (k == direct_key::kF1) {
       help::ShowHelp(p.helpTopic);
       SetTextColour(0);
       SetBackColour(7);
-    } else if (k == dialog_key::kShiftTab) {
+    } else if (k == direct_key::kShiftTab) {
       return kBackToLastField;
     } else if (IsLeaveKey(k)) {
       return kLeaveChosen;
-    } else if (k == dialog_key::kTab) {
+    } else if (k == direct_key::kTab) {
       DrawOneButton(p.x, p.y, p.mainLabel, kUnfocused);
       DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kUnfocused);
       return 0;
@@ -96,18 +99,18 @@ int LeaveButtonLoop(const Pair& p, int& key) {
   DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kFocused);
   for (;;) {
     ShowStatus(3);
-    const int k = ReadDialogKey();
-    if (k == dialog_key::kEnter) return kLeaveChosen;
+    const int k = ReadDirectKey().code;
+    if (k == direct_key::kEnter) return kLeaveChosen;
     if (IsMainLetter(k)) return kMainChosen;
-    if (k == dialog_key::kF1) {
+    if (k == direct_key::kF1) {
       help::ShowHelp(p.helpTopic);
     } else if (p.withKeys ? LeavesWithKeys(k) : IsLeaveKey(k)) {
       if (p.withKeys) key = ExtraKey(k);
       return kLeaveChosen;
-    } else if (k == dialog_key::kTab || k == dialog_key::kShiftTab) {
+    } else if (k == direct_key::kTab || k == direct_key::kShiftTab) {
       SetTextColour(0);
       DrawOneButton(p.x + kLeaveOffset, p.y, p.leaveLabel, kUnfocused);
-      return k == dialog_key::kTab ? kToFirstField : 0;
+      return k == direct_key::kTab ? kToFirstField : 0;
     }
   }
 }

@@ -1,12 +1,14 @@
+#include "ui/button_row.h"
+
 #include <array>
 #include <cstdint>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
-#include "ui/dialogs.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {
@@ -70,24 +72,24 @@ int ButtonRow(int xMain, int xSecond, int row, int labelSet, int mode, int backg
   for (;;) {
     const bool startedOnSecond = onSecond;
     DrawRowButton(b, onSecond, true);
-    const int key = ReadDialogKey();
-    if (key == dialog_key::kEnter || key == labels.hotKey || key == labels.hotKey + 32) {
-      result = (key == dialog_key::kEnter && onSecond) ? 3 : 1;
+    const int key = ReadDirectKey().code;
+    if (key == direct_key::kEnter || key == labels.hotKey || key == labels.hotKey + 32) {
+      result = (key == direct_key::kEnter && onSecond) ? 3 : 1;
       break;
     }
-    if (key == 'E' || key == 'e' || key == dialog_key::kEsc) {
+    if (key == 'E' || key == 'e' || key == direct_key::kEsc) {
       result = 3;
       break;
     }
-    if (key == dialog_key::kF1) {
+    if (key == direct_key::kF1) {
       help::ShowHelp(onSecond ? helpSecond : helpMain);
-    } else if (key == dialog_key::kShiftTab) {
+    } else if (key == direct_key::kShiftTab) {
       if (!onSecond) {
         result = 10;
         break;
       }
       onSecond = false;
-    } else if (key == dialog_key::kTab) {
+    } else if (key == direct_key::kTab) {
       if (onSecond) {
         result = 2;
         break;

@@ -1,5 +1,7 @@
-#include "platform/screen.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+
+#include "platform/cell_buffer.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

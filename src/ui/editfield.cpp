@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
 #include "ui/format.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

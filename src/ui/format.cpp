@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {
@@ -61,6 +61,11 @@ std::string StripBlanks(std::string_view text) {
     if (c != ' ') out += c;
   g_parseError = out.empty() ? kParseEmpty : kParseOk;
   return out;
+}
+
+std::string RightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
 }
 
 double ParseReal(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ std::uint8_t TakeParseError();  // gives it and sets it back to 0
 bool InRange(int low, int high, int value);
 bool RealInRange(double low, double high, double value);
 std::string StripBlanks(std::string_view text);
+// The text with blanks in front up to `width`; a longer text stays whole.
+std::string RightAligned(std::string text, std::size_t width);
 double ParseReal(std::string_view text);
 int ParseInteger(std::string_view text);
 std::string FormatDate(int day, int month, int year);

@@ -1,6 +1,8 @@
+#include "ui/frames.h"
+
 #include <cstdint>
 
-#include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

@@ -1,6 +1,9 @@
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/menus.h"
-#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "help/help.h"
+#include "help/help_window.h"
 #include "ui/box_parts.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
 #include "ui/menu_tables.h"
-#include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -1,10 +1,13 @@
-#include "help/help.h"
+#include "ui/message_box.h"
+
+#include "help/help_window.h"
 #include "ui/box_parts.h"
-#include "ui/dialog_keys.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {
@@ -33,7 +36,7 @@ void DrawEscButton() {
 }
 
 bool ClosesMessage(int key) {
-  return key == dialog_key::kEnter || key == dialog_key::kEsc || key == 'E' || key == 'e';
+  return key == direct_key::kEnter || key == direct_key::kEsc || key == 'E' || key == 'e';
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ void MessageBox(std::string_view text) {
   DrawEscButton();
   ShowStatus(6);
   for (;;) {
-    const int key = ReadDialogKey();
-    if (key == dialog_key::kF1) help::ShowHelp("Meldung");
+    const int key = ReadDirectKey().code;
+    if (key == direct_key::kF1) help::ShowHelp("Meldung");
     if (ClosesMessage(key)) break;
   }
   CopyScreenFrom(under, true);

@@ -1,8 +1,12 @@
+#include "ui/progress_box.h"
+
 #include <string>
 
 #include "ui/box_parts.h"
-#include "ui/dialogs.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 
@@ -13,12 +17,12 @@ void ProgressBox(std::string_view text) {
   SetBackColour(7);
   FullScreenWindow();
   std::string bar{"║   "_cp};
-  for (int i = 0; i < 31; ++i) bar += "▒"_cp;
+  for (int i = 0; i < kProgressBarCells; ++i) bar += "▒"_cp;
   bar += "   ║"_cp;
   WriteAt(20, 10, DoubleFrameTop(37));
   WriteAt(20, 11, DoubleFrameMiddle(37));
   WriteAt(20, 12, DoubleFrameMiddle(37));
-  WriteAt(20, 13, bar);
+  WriteAt(kProgressBarFirstColumn - 4, kProgressBarRow, bar);
   WriteAt(20, 14, DoubleFrameMiddle(37));
   WriteAt(20, 15, DoubleFrameBottom(37));
   WriteCentred(20, 60, 11, Cut79(text));

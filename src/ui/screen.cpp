@@ -1,6 +1,9 @@
 #include "ui/screen.h"
 
-#include "platform/screen.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
+
+#include "platform/cell_buffer.h"
 #include "platform/speaker.h"
 
 namespace tiporax::ui {

@@ -5,7 +5,9 @@
 
 #include "platform/cp437.h"
 #include "platform/process.h"
-#include "ui/screen.h"
+#include "ui/boxes.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 
 namespace tiporax::ui {
 

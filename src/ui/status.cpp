@@ -6,7 +6,8 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
-#include "ui/screen.h"
+#include "ui/colours.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

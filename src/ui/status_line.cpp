@@ -1,10 +1,11 @@
 #include "ui/status_line.h"
 
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
-#include "platform/screen.h"
+#include "ui/colours.h"
 #include "ui/menus.h"
-#include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

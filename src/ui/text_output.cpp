@@ -1,7 +1,9 @@
+#include "ui/text_output.h"
+
 #include <string>
 
-#include "platform/screen.h"
-#include "ui/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
 
 namespace tiporax::ui {
 

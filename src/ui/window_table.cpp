@@ -1,8 +1,12 @@
+#include "ui/window_table.h"
+
 #include <array>
 #include <string>
 
-#include "platform/screen.h"
-#include "ui/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
+#include "ui/text_output.h"
 
 namespace tiporax::ui {
 namespace {

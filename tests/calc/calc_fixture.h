@@ -12,25 +12,20 @@
 
 #include "game/game_model.h"
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
+#include "harness/toolkit_start.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
-inline void StartCalcScreen() {
-  while (ui::GeneralStack().count > 0) ui::PopScreen();
-  ui::RestoreScreen();
-  StartHeadlessConsole(true);
-  ui::Colours() = ui::ColourState{};
-  ui::InitScreen();
-  ui::ResetWindows();
-  ui::DetectScreen();
-  ui::InitCursor();
-}
+inline void StartCalcScreen() { StartToolkit(true); }
 
 // A selection from a text of twelve groups such as "1X2 1 12 ...": the
 // characters of each group are GT, AT, ÜT ("1", "2", "X").
@@ -75,13 +70,8 @@ class CalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartCalcScreen();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiporax-calc-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    savedDirectory_ = platform::CurrentHostDirectory();
-    for (const char* dir : {"TIPORAX/Kunden", "TIPORAX/Spiele", "TIPORAX/RST", "TIPORAX/Log"})
-      std::filesystem::create_directories(root_ + "/" + dir);
-    platform::MapDrive('C', root_);
+    drive_ = MakeProgramDrive();
+    root_ = drive_.root;
     platform::ChangeDirectory("C:\\TIPORAX");
     state_ = shell::ProgramState{};
     state_.settings.programDirectory = "C:\\TIPORAX";
@@ -94,10 +84,7 @@ class CalcTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
   // Files below the program directory, by their host names ("Spiele/1_4.tps").
@@ -119,7 +106,7 @@ class CalcTest : public ::testing::Test {
   shell::ProgramState state_;
 
  private:
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 }  // namespace tiporax::testing

@@ -41,11 +41,11 @@ class CalculateTest : public CalcTest {
 };
 
 TEST_F(CalculateTest, WritesThePassingTipsAndFillsTheBar) {
-  state_.dialogResult = 7;
+  state_.dialogResult = static_cast<tiporax::shell::DialogResult>(7);  // any value the run must keep
   Calculate();
   EXPECT_EQ(state_.storedTipCount, kPassing);
   EXPECT_EQ(ReadHost(kHostTipFile).size(), 12u * kPassing);
-  EXPECT_EQ(state_.dialogResult, 7);
+  EXPECT_EQ(state_.dialogResult, static_cast<tiporax::shell::DialogResult>(7));
   EXPECT_NE(FindRow("Spiel wird berechnet"), 0);
   EXPECT_EQ(RowUtf8(25).substr(0, 52), " Atuelles Spiel wird berechnet         Esc Beenden  ");
   EXPECT_EQ(Foreground(AttrAt(40, 25)), 4);
@@ -83,18 +83,18 @@ TEST_F(CalculateTest, KeyDuringTheRunAsksToStop) {
   QueueKeys("J");
   state_.storedTipCount = 5;
   Calculate();
-  EXPECT_EQ(state_.dialogResult, 100);
+  EXPECT_EQ(state_.dialogResult, tiporax::shell::DialogResult::kCancelled);
   EXPECT_EQ(state_.storedTipCount, 0u);
   EXPECT_EQ(ReadHost(kHostTipFile), "");  // less than one block: nothing written
 
   // "Nein": the run goes on without losing a candidate.
   std::filesystem::remove(HostPath(kHostTipFile));
-  state_.dialogResult = 0;
+  state_.dialogResult = tiporax::shell::DialogResult::kLeftWithEsc;
   QueueTypedAhead("x");
   QueueKeys("N");
   Calculate();
   EXPECT_EQ(KeysLeft(), 0u);
-  EXPECT_EQ(state_.dialogResult, 0);
+  EXPECT_EQ(state_.dialogResult, tiporax::shell::DialogResult::kLeftWithEsc);
   EXPECT_EQ(state_.storedTipCount, kPassing);
   EXPECT_EQ(ReadHost(kHostTipFile).size(), 12u * kPassing);
 }
@@ -105,7 +105,7 @@ TEST_F(CalculateTest, MissingRaster) {
   state_.storedTipCount = 9;
   QueueKeys(kEsc);  // closes "Raster nicht vorhanden"
   Calculate();
-  EXPECT_EQ(state_.dialogResult, 133);
+  EXPECT_EQ(state_.dialogResult, tiporax::shell::DialogResult::kRasterMissing);
   EXPECT_EQ(state_.storedTipCount, 0u);
   EXPECT_TRUE(HostExists(kHostTipFile));
   EXPECT_EQ(ReadHost(kHostTipFile), "");
@@ -124,14 +124,16 @@ TEST_F(CalculateTest, RasterGameReadsTheRasterOfItsMatchCounts) {
   EXPECT_EQ(ReadHost(kHostTipFile), tips);
 }
 
-TEST_F(CalculateTest, DropsGroupsWithoutMaximaFromTheGame) {
+// A group without maxima takes no part in the run, but stays in the game.
+TEST_F(CalculateTest, IgnoresGroupsWithoutMaximaAndKeepsThemInTheGame) {
   auto& f = state_.filters;
   f.groupCount(0) = 2;
   SetMembers(f, 0, 2, "7-12");
   f.minimum(0, 2, 1) = 3;  // a minimum alone takes no part
+  const game::FilterBlock entered = f;
   Calculate();
-  EXPECT_EQ(state_.filters.groupCount(0), 1);
   EXPECT_EQ(state_.storedTipCount, kPassing);
+  EXPECT_EQ(state_.filters.bytes, entered.bytes);
 }
 
 }  // namespace

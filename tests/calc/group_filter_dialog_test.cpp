@@ -2,8 +2,8 @@
 // accepting, paging and clearing, and what reaches the game's filter.
 #include <gtest/gtest.h>
 
-#include "calc/filter_dialogs.h"
 #include "calc/filter_rules.h"
+#include "calc/group_filter_dialog.h"
 #include "calc_fixture.h"
 #include "platform/process.h"
 

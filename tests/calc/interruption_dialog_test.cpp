@@ -1,8 +1,8 @@
 // The interruption filter dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "calc/filter_dialogs.h"
 #include "calc/filter_rules.h"
+#include "calc/interruption_dialog.h"
 #include "calc_fixture.h"
 #include "platform/process.h"
 

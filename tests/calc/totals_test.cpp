@@ -38,13 +38,13 @@ TEST_F(TotalsTest, FilterListAndTotals) {
   // With DialogResult 100 only the totals change; a shorter count leaves no
   // digits of the longer one behind.
   f.flag(1) = 0;
-  state_.dialogResult = 100;
+  state_.dialogResult = tiporax::shell::DialogResult::kTotalsOnly;
   state_.storedTipCount = 7;
   calc::ShowTotals(state_);
   EXPECT_EQ(AttrAt(46, 7), 0x3F);
   EXPECT_EQ(FindOnRow(21, "Gesamt Tips  :          7     ║"), 46);
   EXPECT_EQ(FindOnRow(22, "Gesamt Kosten:        350     ║"), 46);
-  state_.dialogResult = 10;
+  state_.dialogResult = tiporax::shell::DialogResult::kTotalsWithFilters;
   calc::ShowTotals(state_);
   EXPECT_EQ(AttrAt(46, 7), 0x30);
 }

@@ -1,7 +1,7 @@
 // The customer dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "customers/dialogs.h"
+#include "customers/choose_customer.h"
 #include "customers_fixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ class ChooseCustomerTest : public CustomersTest {
   // Runs the dialog from `start`; gives the name and sets result_.
   std::string Choose(const std::string& keys, const std::string& start = "") {
     std::string name = start;
-    result_ = 1;
+    result_ = tiporax::shell::DialogResult::kAccepted;
     RunWithKeys(keys, [&] { ChooseCustomer(name, kProgramDirectory, result_); });
     return name;
   }
@@ -27,7 +27,7 @@ class ChooseCustomerTest : public CustomersTest {
   void Register(std::initializer_list<std::string> names) {
     MakeRegister(Lines(names), std::string(names.size(), '\1'));
   }
-  std::uint8_t result_ = 1;
+  tiporax::shell::DialogResult result_ = tiporax::shell::DialogResult::kAccepted;
 };
 
 std::vector<std::string> Numbered(int count) {
@@ -56,7 +56,7 @@ TEST_F(ChooseCustomerTest, DrawsBoxTitleFieldAndListFrame) {
 TEST_F(ChooseCustomerTest, TypedNameIsReturnedInCapitalsWithItsBlanks) {
   Register({"MEIER"});
   EXPECT_EQ(Choose(Text("neu kunde") + kEnter), "NEU KUNDE");
-  EXPECT_EQ(result_, 1);
+  EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
   // The field starts from the name given, the cursor on its first letter.
   EXPECT_EQ(Choose(Text("K") + kEnter, "MEIER"), "KEIER");
 }
@@ -64,7 +64,7 @@ TEST_F(ChooseCustomerTest, TypedNameIsReturnedInCapitalsWithItsBlanks) {
 TEST_F(ChooseCustomerTest, EmptyNameIsRefusedUntilOneIsTyped) {
   Register({"MEIER"});
   EXPECT_EQ(Choose(kEnter + Text("   ") + kEnter + Ctrl('y') + Text("x") + kEnter), "X");
-  EXPECT_EQ(result_, 1);
+  EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
 }
 
 TEST_F(ChooseCustomerTest, ListIsSortedByCodePageBytesWithoutBlanks) {
@@ -104,7 +104,7 @@ TEST_F(ChooseCustomerTest, ListKeysMoveTheHighlight) {
     for (const std::string& n : names) lines += n + "\r\n";
     MakeRegister(lines, std::string(names.size(), '\1'));
     EXPECT_EQ(Choose(kTab + c.keys + kEnter), c.want);
-    EXPECT_EQ(result_, 1);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
   }
 }
 
@@ -135,7 +135,7 @@ TEST_F(ChooseCustomerTest, EscRestoresTheStartingNameFromEveryStop) {
     SCOPED_TRACE(c.what);
     StartScreen(true);
     EXPECT_EQ(Choose(c.keys, "ALT"), "ALT");
-    EXPECT_EQ(result_, 0);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kLeftWithEsc);
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(ChooseCustomerTest, FocusCyclesThroughFieldListAndButtons) {
     SCOPED_TRACE(c.what);
     StartScreen(true);
     EXPECT_EQ(Choose(c.keys), c.want);
-    EXPECT_EQ(result_, 1);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
   }
 }
 

@@ -1,7 +1,7 @@
 // The game dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "customers/dialogs.h"
+#include "customers/choose_game.h"
 #include "customers_fixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ class ChooseGameTest : public CustomersTest {
     RunWithKeys(keys, [&] { ChooseGame(name_, customer, kProgramDirectory, result_, number_); });
   }
   std::string name_ = "ALT";
-  std::uint8_t result_ = 1;
+  tiporax::shell::DialogResult result_ = tiporax::shell::DialogResult::kAccepted;
   std::uint8_t number_ = 7;
 };
 
@@ -48,10 +48,10 @@ TEST_F(ChooseGameTest, ChoosingGivesTheNumberOfTheLastLineOfThatName) {
     SCOPED_TRACE(c.what);
     StartScreen(true);
     name_ = "ALT";
-    result_ = 0;
+    result_ = tiporax::shell::DialogResult::kLeftWithEsc;
     number_ = 7;
     Choose(c.keys);
-    EXPECT_EQ(result_, 1);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
     EXPECT_EQ(name_, c.wantName);
     EXPECT_EQ(number_, c.wantNumber);
   }
@@ -60,7 +60,7 @@ TEST_F(ChooseGameTest, ChoosingGivesTheNumberOfTheLastLineOfThatName) {
 TEST_F(ChooseGameTest, EscKeepsNameAndNumber) {
   WriteKunden("1.Ksp", Lines({"ALT", "B"}));
   Choose(kTab + kDown + kEsc);
-  EXPECT_EQ(result_, 0);
+  EXPECT_EQ(result_, tiporax::shell::DialogResult::kLeftWithEsc);
   EXPECT_EQ(name_, "ALT");
   EXPECT_EQ(number_, 7);
 }
@@ -79,14 +79,14 @@ TEST_F(ChooseGameTest, NoGamesEndsWithItsMessage) {
     StartScreen(true);
     std::filesystem::remove(KundenPath("1.Ksp"));
     if (!c.file.empty()) WriteKunden("1.Ksp", c.file);
-    result_ = 1;
+    result_ = tiporax::shell::DialogResult::kAccepted;
     EXPECT_EQ(ExitCodeOf([&] { ChooseGame(name_, c.customer, kProgramDirectory, result_, number_); }),
               -1);  // waiting in the message box
     EXPECT_NE(FindRow("Keine Spiele gespeichert"), 0) << ScreenUtf8();
-    EXPECT_EQ(result_, 0);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kLeftWithEsc);
     EXPECT_EQ(number_, 7);
     Choose(kEnter, c.customer);  // Enter closes it
-    EXPECT_EQ(result_, 0);
+    EXPECT_EQ(result_, tiporax::shell::DialogResult::kLeftWithEsc);
   }
 }
 

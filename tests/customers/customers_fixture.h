@@ -16,12 +16,16 @@
 #include <vector>
 
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
+#include "harness/toolkit_start.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
@@ -40,35 +44,17 @@ inline std::string Cp(std::string_view utf8) { return cp437::FromUtf8(utf8); }
 class CustomersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = platform::CurrentHostDirectory();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiporax-customers-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    for (const char* dir : {"Kunden", "Spiele", "RST", "Log"})
-      std::filesystem::create_directories(root_ + "/TIPORAX/" + dir);
-    platform::MapDrive('C', root_);
+    drive_ = MakeProgramDrive();
+    root_ = drive_.root;
     ASSERT_EQ(platform::ChangeDirectory(kProgramDirectory), 0);
     StartScreen(true);
   }
 
   void TearDown() override {
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
-  static void StartScreen(bool colour) {
-    while (ui::GeneralStack().count > 0) ui::PopScreen();
-    StartHeadlessConsole(colour);
-    ui::Colours() = ui::ColourState{};
-    ui::Colours().colourMode = colour ? 1 : 0;
-    ui::InitScreen();
-    ui::ResetWindows();
-    ui::DetectScreen();
-    ui::InitCursor();
-  }
+  static void StartScreen(bool colour) { StartToolkit(colour); }
 
   std::string KundenPath(const std::string& name) const { return root_ + "/TIPORAX/Kunden/" + name; }
   void WriteKunden(const std::string& name, const std::string& bytes) const {
@@ -120,7 +106,7 @@ class CustomersTest : public ::testing::Test {
   std::string root_;
 
  private:
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 }  // namespace tiporax::testing

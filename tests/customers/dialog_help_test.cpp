@@ -4,9 +4,11 @@
 
 #include <fstream>
 
-#include "customers/dialogs.h"
+#include "customers/choose_customer.h"
+#include "customers/choose_game.h"
+#include "customers/rename_customer.h"
 #include "customers_fixture.h"
-#include "help/help.h"
+#include "help/help_context.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ class DialogHelpTest : public CustomersTest {
     WriteKunden("1.Ksp", Lines({"ERSTES", "ZWEITES"}));
   }
   std::string name_;
-  std::uint8_t result_ = 1, number_ = 0;
+  tiporax::shell::DialogResult result_ = tiporax::shell::DialogResult::kAccepted;
+  std::uint8_t number_ = 0;
 };
 
 TEST_F(DialogHelpTest, EachStopOpensItsTopic) {
@@ -72,7 +75,7 @@ TEST_F(DialogHelpTest, DialogGoesOnAfterTheHelp) {
   RunWithKeys(F(1) + kEsc + kTab + F(1) + kEsc + kDown + kEnter,
               [&] { ChooseCustomer(name_, kProgramDirectory, result_); });
   EXPECT_EQ(name_, "BERT");
-  EXPECT_EQ(result_, 1);
+  EXPECT_EQ(result_, tiporax::shell::DialogResult::kAccepted);
 }
 
 }  // namespace

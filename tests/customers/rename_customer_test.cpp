@@ -1,7 +1,7 @@
 // The rename dialog driven by keys.
 #include <gtest/gtest.h>
 
-#include "customers/dialogs.h"
+#include "customers/rename_customer.h"
 #include "customers_fixture.h"
 
 namespace {

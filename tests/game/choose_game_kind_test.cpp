@@ -1,4 +1,4 @@
-#include "game/entry.h"
+#include "game/choose_game_kind.h"
 
 #include "game_fixture.h"
 

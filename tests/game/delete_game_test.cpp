@@ -1,4 +1,4 @@
-#include "game/game_files.h"
+#include "game/delete_game.h"
 
 #include "game_fixture.h"
 

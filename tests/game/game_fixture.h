@@ -16,9 +16,12 @@
 
 #include "game/game_model.h"
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
+#include "harness/toolkit_start.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "shell/program_state.h"
+#include "ui/colours.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 
@@ -27,17 +30,10 @@ namespace tiporax::testing {
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = platform::CurrentHostDirectory();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiporax-game-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    for (const char* dir : {"Kunden", "Spiele", "RST", "Log"})
-      std::filesystem::create_directories(root_ + "/TIPORAX/" + dir);
-    platform::MapDrive('C', root_);
+    drive_ = MakeProgramDrive();
+    root_ = drive_.root;
     ASSERT_EQ(platform::ChangeDirectory("C:\\TIPORAX"), 0);
-    StartHeadlessConsole(true);
-    ui::Colours().colourMode = 1;
-    ui::InitScreen();
+    StartToolkit(true);
     state_ = std::make_unique<shell::ProgramState>();
     state().settings.programDirectory = "C:\\TIPORAX";
     state().settings.priceTip = 1;
@@ -48,10 +44,7 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     while (ui::GeneralStack().count > 0) ui::PopScreen();
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
   shell::ProgramState& state() { return *state_; }
@@ -85,7 +78,7 @@ class GameFixture : public ::testing::Test {
 
  private:
   std::unique_ptr<shell::ProgramState> state_;
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 // A selection from text, three characters a match ("1X ", "12X", ...): '1',

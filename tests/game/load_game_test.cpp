@@ -1,4 +1,4 @@
-#include "game/game_files.h"
+#include "game/load_game.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"
@@ -77,7 +77,7 @@ TEST_F(LoadGameTest, RasterNameWinsOverPrivateTips) {
   Write("Kunden/1.spi", Table({4}) + Record(4, selection, std::string("Te st1\0\0", 8)));
   Write("Kunden/1_4.spp", TipRows(3));
   Write("RST/Test1.4_4", std::string(80, '\1'));
-  state().commandCode = 109;
+  state().commandCode = tiporax::shell::CommandCode::kLoadGame;
   game::LoadGame(state());
   EXPECT_EQ(state().gameKind, kGameRaster);
   EXPECT_EQ(state().rasterName, "Test1");
@@ -88,12 +88,12 @@ TEST_F(LoadGameTest, RasterNameWinsOverPrivateTips) {
 TEST_F(LoadGameTest, MissingRasterIsReportedExceptWhenACustomerWasChosen) {
   Write("Kunden/1.spi", Table({4}) + Record(4, Uniform("12 "), "Weg"));
   state().tipCount = 77;
-  state().commandCode = 101;
+  state().commandCode = tiporax::shell::CommandCode::kChooseCustomer;
   EXPECT_NO_THROW(game::LoadGame(state()));  // no box waits for a key
   EXPECT_EQ(state().gameKind, kGameRaster);
   EXPECT_EQ(state().tipCount, 77u);
 
-  state().commandCode = 109;
+  state().commandCode = tiporax::shell::CommandCode::kLoadGame;
   EXPECT_THROW(game::LoadGame(state()), platform::ProgramExit);  // the box waits
   EXPECT_NE(FindRow("Raster nicht vorhanden"), 0) << ScreenUtf8();
   QueueKeys(kEsc);

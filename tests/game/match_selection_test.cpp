@@ -1,4 +1,4 @@
-#include "game/entry.h"
+#include "game/match_selection_entry.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"
@@ -15,7 +15,7 @@ class MatchSelectionTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     state().gameKind = game::kGameSystem;
-    state().commandCode = 104;
+    state().commandCode = tiporax::shell::CommandCode::kNewGame;
   }
 };
 
@@ -126,7 +126,7 @@ TEST_F(MatchSelectionTest, NewGameTakesTheLowestFreeNumber) {
 
   // Editing keeps the game's number.
   SetGame(4);
-  state().commandCode = 105;
+  state().commandCode = tiporax::shell::CommandCode::kEditGame;
   QueueKeys(kEnter);
   game::EnterMatchSelection(state());
   EXPECT_EQ(state().gameNumber, 4);

@@ -1,4 +1,4 @@
-#include "game/entry.h"
+#include "game/private_tip_entry.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"
@@ -11,7 +11,7 @@ class PrivateTipsTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     state().gameKind = game::kGamePrivate;
-    state().dialogResult = 0;
+    state().dialogResult = tiporax::shell::DialogResult::kLeftWithEsc;
   }
   // Runs the entry until the keys are used up, with the screen left to look at.
   void RunUntilKeysEnd(const std::string& keys) {
@@ -127,7 +127,7 @@ TEST_F(PrivateTipsTest, PagingKeys) {
 }
 
 TEST_F(PrivateTipsTest, RasterModeTitle) {
-  state().dialogResult = 104;
+  state().dialogResult = tiporax::shell::DialogResult::kRasterCreationCall;
   RunUntilKeysEnd("");
   EXPECT_EQ(FindOnRow(5, " Raster-Eingabe "), 32);
 }

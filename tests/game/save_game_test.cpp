@@ -1,4 +1,5 @@
-#include "game/game_files.h"
+#include "game/load_game.h"
+#include "game/save_game.h"
 
 #include "game_fixture.h"
 #include "platform/process.h"
@@ -103,7 +104,7 @@ TEST_F(SaveGameTest, LoadGameReadsTheSavedGameBack) {
   loaded = shell::ProgramState{};
   loaded.settings.programDirectory = "C:\\TIPORAX";
   loaded.customerNumber = "1";
-  loaded.commandCode = 109;
+  loaded.commandCode = tiporax::shell::CommandCode::kLoadGame;
   SetGame(5);
   game::LoadGame(loaded);
   EXPECT_EQ(loaded.gameKind, kGameRaster);

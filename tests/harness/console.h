@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cell_buffer.h"
 #include "platform/scancodes.h"
-#include "platform/screen.h"
 
 namespace tiporax::testing {
 

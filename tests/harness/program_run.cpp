@@ -20,14 +20,9 @@ namespace tiporax::testing {
 namespace fs = std::filesystem;
 
 Installation MakeInstallation() {
-  std::string pattern = (fs::temp_directory_path() / "tiporax-XXXXXX").string();
-  const char* made = mkdtemp(pattern.data());
-  if (made == nullptr) std::abort();
-  Installation installation{made, std::string(made) + "/TIPORAX"};
+  const TemporaryDrive drive = MakeProgramDrive();
+  Installation installation{drive.root, drive.root + "/TIPORAX"};
   const fs::path data = fs::path(TIPORAX_SOURCE_DIR) / "data";
-  fs::create_directories(installation.hostProgramDir);
-  for (const char* dir : {"Kunden", "Spiele", "RST", "Log"})
-    fs::create_directories(fs::path(installation.hostProgramDir) / dir);
   for (const auto& entry : fs::recursive_directory_iterator(data)) {
     const fs::path relative = fs::relative(entry.path(), data);
     if (*relative.begin() == "src") continue;
@@ -45,20 +40,15 @@ Installation MakeInstallation() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     out << (n == 4 ? std::string("C:\\TIPORAX") : line) << "\r\n";
   }
-  platform::MapDrive('C', installation.hostRoot);
   return installation;
 }
 
 void RemoveInstallation(const Installation& installation) {
-  platform::ResetDriveMap();
-  std::error_code ignored;
-  fs::remove_all(installation.hostRoot, ignored);
+  RemoveTemporaryDrive({installation.hostRoot, ""});
 }
 
 int RunProgram(std::string_view keys, bool colour) {
-  StartHeadlessConsole(colour);
-  ResetScreenStacks();
-  ui::Menus() = ui::MenuState{};
+  StartToolkit(colour);
   platform::FixToday({2026, 12, 22, 2});
   shell::Program() = shell::ProgramState{};
   // The start batch file changes into the program directory first.
@@ -75,14 +65,5 @@ int RunProgram(std::string_view keys, bool colour) {
 std::string HostFile(const Installation& installation, std::string_view relative) {
   return installation.hostProgramDir + "/" + std::string(relative);
 }
-
-std::string ReadHostFile(const std::string& hostPath) {
-  std::ifstream in(hostPath, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-bool HostFileExists(const std::string& hostPath) { return fs::exists(hostPath); }
 
 }  // namespace tiporax::testing

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
 #include "shell/program_state.h"
 
 namespace tiporax::testing {
@@ -28,7 +29,5 @@ int RunProgram(std::string_view keys, bool colour = true);
 
 // The host path of a file below the program directory ("Kunden/1.spi").
 std::string HostFile(const Installation& installation, std::string_view relative);
-std::string ReadHostFile(const std::string& hostPath);
-bool HostFileExists(const std::string& hostPath);
 
 }  // namespace tiporax::testing

@@ -17,7 +17,14 @@ namespace fs = std::filesystem;
 constexpr auto kPatience = std::chrono::seconds(5);
 constexpr auto kPollStep = std::chrono::milliseconds(20);
 
-std::string Run(const TmuxSession& session, const std::string& args) {
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+std::string RunTmux(const TmuxSession& session, const std::string& args, int* status) {
   const std::string command = "env -u TMUX LC_ALL=C.UTF-8 tmux -L " + session.socket + " -f '" +
                               session.directory + "/tmux.conf' " + args + " 2>/dev/null";
   std::string out;
@@ -25,11 +32,10 @@ std::string Run(const TmuxSession& session, const std::string& args) {
   if (pipe == nullptr) return out;
   char buf[4096];
   for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-  pclose(pipe);
+  const int rc = pclose(pipe);
+  if (status != nullptr) *status = rc;
   return out;
 }
-
-}  // namespace
 
 std::string BinaryPath(const std::string& name) {
   const char* dir = std::getenv("TIPORAX_BINARY_DIR");
@@ -38,37 +44,64 @@ std::string BinaryPath(const std::string& name) {
 
 bool TmuxAvailable() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
 
-bool StartTmux(TmuxSession& session, const std::string& workingDirectory, const std::string& command) {
+bool StartTmux(TmuxSession& session, const std::string& workingDirectory, const std::string& command,
+               int rows) {
   char pattern[] = "/tmp/tiporax-tmux-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return false;
   session.directory = pattern;
   session.socket = fs::path(session.directory).filename().string();
-  std::ofstream(session.directory + "/tmux.conf") << "set -g status off\n"
-                                                   << "set -g default-terminal screen-256color\n"
-                                                   << "set -g xterm-keys on\n";
+  const bool haveTmuxTerm = std::system("infocmp tmux-256color >/dev/null 2>&1") == 0;
+  std::ofstream(session.directory + "/tmux.conf")
+      << "set -g status off\n"
+      << "set -g default-terminal " << (haveTmuxTerm ? "tmux-256color" : "screen-256color") << "\n"
+      << "set -g xterm-keys on\n";
+  const std::string dir = "'" + session.directory + "/";
+  // The command's own process id, so that a test can signal it; the exit
+  // status comes last, after the modes the command left.
   std::ofstream(session.directory + "/run.sh")
       << "cd '" << workingDirectory << "' || exit 99\n"
-      << "env -u LC_ALL LANG=C.UTF-8 " << command << "\n"
-      << "echo $? > '" << session.directory << "/rc'\n"
-      << "exec sleep 60\n";
-  Run(session, "new-session -d -s main -x 80 -y 25 \"sh '" + session.directory + "/run.sh'\"");
-  return true;
+      << "stty -g > " << dir << "modes.before'\n"
+      << "sh -c 'echo $$ > \"$0\"; exec \"$@\"' " << dir << "pid' env -u LC_ALL LANG=C.UTF-8 "
+      << command << "\n"
+      << "status=$?\n"
+      << "stty -g > " << dir << "modes.after'\n"
+      << "echo $status > " << dir << "rc'\n"
+      << "exec sleep 60\n";  // a live pane, so tmux shows its state as the command left it
+  int status = -1;
+  RunTmux(session,
+          "new-session -d -s main -x 80 -y " + std::to_string(rows) + " \"sh '" + session.directory +
+              "/run.sh'\"",
+          &status);
+  return status == 0;
 }
 
 void SendKeys(const TmuxSession& session, const std::string& keys) {
-  Run(session, "send-keys -t main " + keys);
+  RunTmux(session, "send-keys -t main " + keys);
 }
 
 std::string CapturePane(const TmuxSession& session, bool withColours) {
-  return Run(session, std::string("capture-pane -p -t main") + (withColours ? " -e" : ""));
+  return RunTmux(session, std::string("capture-pane -p -t main") + (withColours ? " -e" : ""));
+}
+
+std::string PaneRow(const TmuxSession& session, int y) {
+  std::istringstream lines(CapturePane(session));
+  std::string line;
+  for (int k = 0; k < y && std::getline(lines, line); ++k) {
+  }
+  return line;
+}
+
+std::string PaneFormat(const TmuxSession& session, const std::string& format) {
+  return Trimmed(RunTmux(session, "display-message -p -t main '" + format + "'"));
 }
 
 namespace {
 
-bool WaitForPaneState(const TmuxSession& session, const std::string& text, bool present) {
+bool WaitForPaneState(const TmuxSession& session, const std::string& text, bool present, int y) {
   const auto until = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < until) {
-    if ((CapturePane(session).find(text) != std::string::npos) == present) return true;
+    const std::string where = y == 0 ? CapturePane(session) : PaneRow(session, y);
+    if ((where.find(text) != std::string::npos) == present) return true;
     std::this_thread::sleep_for(kPollStep);
   }
   return false;
@@ -76,12 +109,12 @@ bool WaitForPaneState(const TmuxSession& session, const std::string& text, bool 
 
 }  // namespace
 
-bool WaitForPane(const TmuxSession& session, const std::string& text) {
-  return WaitForPaneState(session, text, true);
+bool WaitForPane(const TmuxSession& session, const std::string& text, int y) {
+  return WaitForPaneState(session, text, true, y);
 }
 
 bool WaitForPaneWithout(const TmuxSession& session, const std::string& text) {
-  return WaitForPaneState(session, text, false);
+  return WaitForPaneState(session, text, false, 0);
 }
 
 std::string WaitForExit(const TmuxSession& session) {
@@ -95,9 +128,16 @@ std::string WaitForExit(const TmuxSession& session) {
   return "";
 }
 
+std::string SessionFile(const TmuxSession& session, const std::string& name) {
+  std::ifstream in(session.directory + "/" + name);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
 void StopTmux(TmuxSession& session) {
   if (session.directory.empty()) return;
-  Run(session, "kill-server");
+  RunTmux(session, "kill-server");
   std::error_code ignored;
   fs::remove_all(session.directory, ignored);
   session.directory.clear();

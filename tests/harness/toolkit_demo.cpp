@@ -4,11 +4,11 @@
 // Alt-X ends it with exit code 0.
 #include <string>
 
+#include "platform/cell_buffer.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 
 using namespace tiporax::literals;
 namespace platform = tiporax::platform;

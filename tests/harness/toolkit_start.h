@@ -1,12 +1,14 @@
-// The toolkit's start state for a test: a blank scripted screen, no saved
-// screens left over from a test that ended inside a box, and the start-up
-// calls the program makes.
+// The one reset of the toolkit's records for a test: a blank scripted screen,
+// no saved screens left over from a test that ended inside a box, the start
+// colours, windows and menu memory, and the start-up calls the program makes.
 #pragma once
 
 #include "harness/console.h"
+#include "ui/colours.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
@@ -22,6 +24,7 @@ inline void StartToolkit(bool colour = true) {
   StartHeadlessConsole(colour);
   ui::Colours() = ui::ColourState{};
   if (!colour) ui::Colours().colourMode = 0;
+  ui::Menus() = ui::MenuState{};
   ui::InitScreen();
   ui::ResetWindows();
   ui::ResetMenuWindows();

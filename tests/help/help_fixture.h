@@ -13,40 +13,40 @@
 #include <string_view>
 
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
 #include "harness/toolkit_start.h"
-#include "help/help.h"
+#include "help/help_context.h"
+#include "help/help_index.h"
+#include "help/help_window.h"
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
 #include "platform/speaker.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
 class HelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = platform::CurrentHostDirectory();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tiporax-help-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    std::filesystem::create_directories(root_ + "/TIPORAX/Log");
-    platform::MapDrive('C', root_);
+    drive_ = MakeTemporaryDrive({"TIPORAX/Log"});
+    root_ = drive_.root;
     ASSERT_EQ(platform::ChangeDirectory("C:\\TIPORAX"), 0);
     StartToolkit();
     help::InitHelp();
   }
 
   void TearDown() override {
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
   // Writes a file below C:\TIPORAX: UTF-8 lines with LF become code page 437
@@ -67,7 +67,7 @@ class HelpTest : public ::testing::Test {
   std::string root_;
 
  private:
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 // Runs a modal screen until the key script runs out, so that it can be

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/temporary_drive.h"
 #include "platform/dospath.h"
 
 namespace tiporax::testing {
@@ -19,18 +20,12 @@ namespace tiporax::testing {
 class DriveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedDirectory_ = platform::CurrentHostDirectory();
-    std::string pattern = (std::filesystem::temp_directory_path() / "tiporax-drive-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    platform::MapDrive('C', root_);
+    drive_ = MakeTemporaryDrive();
+    root_ = drive_.root;
   }
 
   void TearDown() override {
-    platform::ResetDriveMap();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    RemoveTemporaryDrive(drive_);
   }
 
   // Host-side helpers; `relative` is below the drive's directory, UTF-8.
@@ -63,7 +58,7 @@ class DriveFixture : public ::testing::Test {
   std::string root_;
 
  private:
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 }  // namespace tiporax::testing

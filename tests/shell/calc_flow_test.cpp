@@ -17,11 +17,13 @@
 #include "shell/flow_keys.h"
 #include "shell/flow_fixture.h"
 #include "shell/program_state.h"
+#include "ui/format.h"
 
 namespace {
 
 using namespace tiporax::testing;
 using tiporax::shell::Program;
+using tiporax::ui::RightAligned;
 
 const std::string kTipFile = "Spiele/1_1.tps";
 constexpr int kPrice = 25;
@@ -97,18 +99,6 @@ std::string Repeat(const std::string& key, int times) {
   return keys;
 }
 
-// From the box of match 1: toggles the listed matches, ends on the box of
-// match 12.
-std::string Toggle(std::initializer_list<int> matches) {
-  std::string keys;
-  for (int m = 1; m <= 12; ++m) {
-    for (int t : matches)
-      if (t == m) keys += " ";
-    if (m < 12) keys += kTab;
-  }
-  return keys;
-}
-
 // From the box of match 12: the six bound fields (GT minimum, GT maximum, AT
 // minimum, ...) as typed, ending on field 6.
 std::string Bounds(const std::array<std::string_view, 6>& typed) {
@@ -137,10 +127,6 @@ std::string FilterOff() { return Alt('f') + Text("T") + Ctrl('g') + kEsc; }
 // The customer, the system game and the filter.
 std::string Road() {
   return kAnyKey + NewCustomer("Meier") + F(4) + kEnter + SelectionKeys(kSelection) + TipFilter();
-}
-
-std::string RightAligned(const std::string& text, std::size_t width) {
-  return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
 // Counts as the totals show them: 1.234 for four to six digits.
@@ -227,7 +213,7 @@ TEST_F(CalcFlow, FilteredSystemIsCalculatedTotalledAndShown) {
   EXPECT_FALSE(ProgramFileExists(kTipFile));
 
   // PgUp refreshes the totals only; the calculation after it leaves the
-  // list as it stood, while the group without maximum is gone from the game.
+  // list as it stood, and the game keeps the group without maximum.
   EXPECT_EQ(ContinueProgram(kPgUp + ShiftF(7)), -1);
   EXPECT_EQ(FindRow("Spiel wird berechnet"), 0) << ScreenUtf8();  // ran to its end
   EXPECT_EQ(FindRow("Berechnung beenden ?"), 0);
@@ -239,13 +225,13 @@ TEST_F(CalcFlow, FilteredSystemIsCalculatedTotalledAndShown) {
   EXPECT_EQ(TotalCost(), RightAligned(Grouped(n * kPrice), 9));
   EXPECT_EQ(AttrAt(70, 21), 0x0F);
   EXPECT_EQ(ListLine(5), Padded("2 Gruppe(n)"));
-  EXPECT_EQ(Program().filters.groupCount(0), 1);
+  EXPECT_EQ(Program().filters.groupCount(0), 2);
   EXPECT_TRUE(Program().menu.usable(1, 10));  // state 8: F7 shows the tips
 
   // PgDn redraws the list as well.
   EXPECT_EQ(ContinueProgram(kPgDn), -1);
   EXPECT_EQ(ListLine(4), Padded("Tip-Filter")) << ScreenUtf8();
-  EXPECT_EQ(ListLine(5), Padded("1 Gruppe(n)"));
+  EXPECT_EQ(ListLine(5), Padded("2 Gruppe(n)"));
   EXPECT_EQ(AttrAt(46, 5), 0x3F);
   EXPECT_EQ(TotalTips(), RightAligned(Grouped(n), 9));
   EXPECT_EQ(TotalCost(), RightAligned(Grouped(n * kPrice), 9));
@@ -276,6 +262,36 @@ TEST_F(CalcFlow, FilteredSystemIsCalculatedTotalledAndShown) {
     EXPECT_EQ(FindOnRow(18, "║  Von Tip"), 41);
     EXPECT_EQ(FindOnRow(25, " Tip - Ansicht      Weiter mit beliebiger Bild Taste"), 1);
     EXPECT_EQ(FindOnRow(20, "Tipnummer"), 0);
+  }
+}
+
+// The calculation drops the group without maximum from its own working copy
+// only: the game keeps the filter as entered, in the totals box and in the
+// next save, also when "Spiel überschreiben ?" is answered Nein.
+TEST_F(CalcFlow, CalculationLeavesTheFilterAsEntered) {
+  ASSERT_EQ(RunProgram(Road() + SaveAs("Woche")), -1);
+  const std::string entered = ReadProgramFile("Kunden/1.flt");
+  ASSERT_FALSE(entered.empty());
+
+  // A key typed during a calculation would ask to stop it: each step is run
+  // on its own.
+  struct Case {
+    const char* road;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"calculated", {ShiftF(7)}},
+      {"calculated, then not overwritten", {ShiftF(7), ShiftF(7) + kNo}},
+  };
+  for (const Case& c : cases) {
+    Reinstall();
+    ASSERT_EQ(RunProgram(Road()), -1) << c.road;
+    for (const std::string& step : c.steps) ASSERT_EQ(ContinueProgram(step), -1) << c.road;
+    EXPECT_EQ(ContinueProgram(kPgDn), -1) << c.road;
+    EXPECT_EQ(Program().filters.groupCount(0), 2) << c.road;
+    EXPECT_EQ(ListLine(5), Padded("2 Gruppe(n)")) << c.road << "\n" << ScreenUtf8();
+    EXPECT_EQ(ContinueProgram(SaveAs("Woche")), -1) << ScreenUtf8();
+    EXPECT_EQ(ReadProgramFile("Kunden/1.flt"), entered) << c.road;
   }
 }
 

@@ -31,7 +31,6 @@ constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
 char Shown(char typed) { return typed == '0' ? 'X' : typed; }
 
 // F2 on an unnamed game asks for its name.
-std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
 
 // F6 and the first name of the sorted list.
 const std::string kLoadFirstGame = F(6) + kTab + kEnter;
@@ -42,12 +41,6 @@ const std::string kEnd = Alt('x') + kYes;
 constexpr std::array<std::string_view, 3> kPrivateTips = {"102102102102", "111111111111",
                                                           "220011220011"};
 
-std::string PrivateTipBytes() {
-  std::string bytes;
-  for (std::string_view row : kPrivateTips)
-    for (char typed : row) bytes += static_cast<char>(Code(typed));
-  return bytes;
-}
 
 // The game information panel, columns 3 to 36 of rows 3 to 23.
 std::string Panel() {
@@ -66,16 +59,6 @@ std::string Flags(std::string_view usedPattern) {
   std::string flags(500, '\0');
   for (std::size_t i = 0; i < usedPattern.size(); ++i) flags[i] = usedPattern[i] == '1' ? 1 : 0;
   return flags;
-}
-
-std::string GameTable(std::initializer_list<int> used) {
-  std::string table(250, '\0');
-  for (int n : used) table[static_cast<std::size_t>(n)] = 1;
-  return table;
-}
-
-std::string GameRecord(int number, const std::string& selection) {
-  return static_cast<char>(number) + selection + std::string(8, '\0');
 }
 
 class CustomerGameFlow : public ProgramFlow {
@@ -171,7 +154,7 @@ TEST_F(CustomerGameFlow, PrivateGameIsStoredAsItsRowsAndLoadedBack) {
   // F4, Down to "Privat Spiel", three rows, Enter on cell 1 of row 4.
   const std::string entered = kAnyKey + NewCustomer("Schulz") + F(4) + kDown + kEnter + tips + kEnter;
   EXPECT_EQ(RunProgram(entered), -1);
-  EXPECT_EQ(ReadProgramFile("Kunden/1_1.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/1_1.spp"), PrivateTipBytes(kPrivateTips));
   EXPECT_EQ(FindOnRow(11, "║         Spiel Privat           ║"), 3) << ScreenUtf8();
   EXPECT_EQ(FindOnRow(13, "║        Ansicht mit F7          ║"), 3);
   EXPECT_EQ(PanelNumber(21), Right9("3"));
@@ -180,14 +163,14 @@ TEST_F(CustomerGameFlow, PrivateGameIsStoredAsItsRowsAndLoadedBack) {
   EXPECT_FALSE(Program().gameSaved);
 
   EXPECT_EQ(ContinueProgram(SaveAs("Privat") + kEnd), 0);
-  EXPECT_EQ(ReadProgramFile("Kunden/1_1.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/1_1.spp"), PrivateTipBytes(kPrivateTips));
   EXPECT_EQ(ReadProgramFile("Kunden/1.spi"), GameTable({1}) + GameRecord(1, std::string(36, '\0')));
   EXPECT_EQ(ReadProgramFile("Kunden/1.Ksp"), "Privat\r\n");
 
   EXPECT_EQ(RunProgram(kAnyKey + ChooseCustomer("Schulz") + kLoadFirstGame), -1);
   EXPECT_EQ(Program().gameKind, 2);
   EXPECT_EQ(Program().tipCount, 3u);
-  const std::string bytes = PrivateTipBytes();
+  const std::string bytes = PrivateTipBytes(kPrivateTips);
   for (int r = 0; r < 3; ++r)
     EXPECT_EQ(std::string(Program().tipStore.rows[r].begin(), Program().tipStore.rows[r].end()),
               bytes.substr(static_cast<std::size_t>(r) * 12, 12));

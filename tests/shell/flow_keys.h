@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ inline std::string NewCustomer(std::string_view name) {
   return F(3) + TypeName(name) + kEnter + kYes;
 }
 inline std::string ChooseCustomer(std::string_view name) { return F(3) + TypeName(name) + kEnter; }
+
+// F2 on a game without a name: the name typed and accepted.
+inline std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
 
 // One match as typed in the columns GT, AT, ÜT: "1", "0" (shown "X"), "2",
 // or a blank for an empty column.
@@ -55,6 +59,38 @@ inline std::string SelectionBytes(const Selection& selection) {
   for (std::string_view match : selection)
     for (char typed : match) bytes += static_cast<char>(Code(typed));
   return bytes;
+}
+
+// The bytes of a private tip file: one outcome code per typed key of each row.
+template <typename Rows>
+std::string PrivateTipBytes(const Rows& rows) {
+  std::string bytes;
+  for (std::string_view row : rows)
+    for (char typed : row) bytes += static_cast<char>(Code(typed));
+  return bytes;
+}
+
+// The customer's game file C.spi: the in-use table of games 1 to 249 ...
+inline std::string GameTable(std::initializer_list<int> used) {
+  std::string table(250, '\0');
+  for (int n : used) table[static_cast<std::size_t>(n)] = 1;
+  return table;
+}
+// ... and one record per game: its number, the selection, no raster name.
+inline std::string GameRecord(int number, const std::string& selection) {
+  return static_cast<char>(number) + selection + std::string(8, '\0');
+}
+
+// In a filter dialog, from the box of match 1: toggles the listed matches,
+// ends on the box of match 12.
+inline std::string Toggle(std::initializer_list<int> matches) {
+  std::string keys;
+  for (int m = 1; m <= 12; ++m) {
+    for (int t : matches)
+      if (t == m) keys += " ";
+    if (m < 12) keys += kTab;
+  }
+  return keys;
 }
 
 // F4, "System Spiel" (the first kind), the selection accepted.

@@ -40,7 +40,7 @@ TEST_F(ProgramFlow, PlainKeysAndGreyedHotKeysDoNothing) {
   const std::string before = ScreenUtf8();
   EXPECT_EQ(RunProgram(kAnyKey + Text("abc") + kEnter + kEsc + F(4) + F(2) + ShiftF(7)), -1);
   EXPECT_EQ(ScreenUtf8(), before);
-  EXPECT_EQ(Program().commandCode, 0);
+  EXPECT_EQ(Program().commandCode, tiporax::shell::CommandCode::kNone);
 }
 
 TEST_F(ProgramFlow, AltXAsksAndNeinReturnsToTheLoop) {
@@ -87,7 +87,7 @@ TEST_F(ProgramFlow, LastMenuAfterEscAndAfterAChoice) {
 TEST_F(ProgramFlow, HotKeyWorksInsideAnOpenPullDown) {
   // F3 typed while " Gewinn " is open chooses "Kunde ...": the customer dialog.
   EXPECT_EQ(RunProgram(kAnyKey + Alt('g') + F(3)), -1);
-  EXPECT_EQ(Program().commandCode, 101);
+  EXPECT_EQ(Program().commandCode, tiporax::shell::CommandCode::kChooseCustomer);
 }
 
 TEST_F(ProgramFlow, HelpPagesIndexHelpOnHelpAndBack) {

@@ -8,6 +8,7 @@
 
 namespace {
 
+using tiporax::shell::MenuState;
 using tiporax::shell::ProgramState;
 using tiporax::shell::SetMenuState;
 
@@ -40,7 +41,7 @@ TEST(MenuState, TableOfStates) {
     ProgramState state;
     state.gameKind = static_cast<std::uint8_t>(c.gameKind);
     state.menu.set(6, 14, true);  // anything left over is cleared
-    SetMenuState(state, c.menuState);
+    SetMenuState(state, static_cast<MenuState>(c.menuState));
     for (int menu = 1; menu <= 6; ++menu)
       EXPECT_EQ(Usable(state, menu), c.menus[menu - 1]) << "state " << c.menuState << " menu " << menu;
   }
@@ -50,11 +51,11 @@ TEST(MenuState, States15And16TouchOnlyTheMenuFlag) {
   tiporax::testing::StartHeadlessConsole();
   tiporax::ui::InitScreen();
   ProgramState state;
-  SetMenuState(state, 8);
+  SetMenuState(state, MenuState::kTipsCalculated);
   const auto before = state.menu.flags;
-  SetMenuState(state, 15);
+  SetMenuState(state, MenuState::kMenuAvailable);
   EXPECT_TRUE(state.menu.usable(1, 15));
-  SetMenuState(state, 16);
+  SetMenuState(state, MenuState::kEntryScreen);
   EXPECT_FALSE(state.menu.usable(1, 15));
   EXPECT_EQ(state.menu.flags, before);
   EXPECT_EQ(tiporax::testing::FindOnRow(25, "F10 Menü"), 53);

@@ -22,14 +22,7 @@ constexpr Selection kBankers = {"1  ", "1  ", "1  ", "1  ", "1  ", "1  ",
                                 "1  ", "1  ", "1  ", "1  ", "1  ", "0  "};
 constexpr std::array<std::string_view, 2> kPrivateTips = {"102102102102", "111111111111"};
 
-std::string PrivateTipBytes() {
-  std::string bytes;
-  for (std::string_view row : kPrivateTips)
-    for (char typed : row) bytes += static_cast<char>(Code(typed));
-  return bytes;
-}
 
-std::string SaveAs(std::string_view name) { return F(2) + Text(name) + kEnter; }
 const std::string kQuit = Alt('x') + kYes;
 
 // The chooser lists "Privat" before "System".
@@ -49,7 +42,7 @@ class ShellReview : public ProgramFlow {
                          tips + kEnter + SaveAs("Privat") + kQuit),
               0);
     ASSERT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
-    ASSERT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+    ASSERT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes(kPrivateTips));
   }
 
   static std::string Schulz() { return kAnyKey + ChooseCustomer("Schulz"); }
@@ -64,7 +57,7 @@ TEST_F(ShellReview, LeavingTheGameChooserKeepsTheGameNumberOfTheFileNames) {
   // The system game changed and saved on the way out: the private game's
   // tips stay where they are.
   EXPECT_EQ(ContinueProgram(F(5) + SelectionKeys(kBankers) + Alt('x') + kYes + kYes), 0);
-  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes(kPrivateTips));
   EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
 }
 
@@ -94,7 +87,7 @@ TEST_F(ShellReview, NewPrivateGameLeftWithEscOffersNoGameCommands) {
 
   // F7 and "Spiel löschen" are refused, so the stored tips stay.
   EXPECT_EQ(ContinueProgram(F(7) + F(5) + kQuit), 0);
-  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes(kPrivateTips));
 }
 
 TEST_F(ShellReview, RasterImportEndedThroughHelpOffersNoGameCommands) {
@@ -108,7 +101,7 @@ TEST_F(ShellReview, RasterImportEndedThroughHelpOffersNoGameCommands) {
   for (int item : {5, 7, 8, 10})
     EXPECT_FALSE(Program().menu.usable(1, item)) << "item 1." << item;
   EXPECT_EQ(ContinueProgram(Alt('s') + Text("Ö") + kYes + kEsc + kQuit), 0);
-  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes());
+  EXPECT_EQ(ReadProgramFile("Kunden/2_2.spp"), PrivateTipBytes(kPrivateTips));
   EXPECT_EQ(ReadProgramFile("Kunden/2.Ksp"), "System\r\nPrivat\r\n");
 }
 

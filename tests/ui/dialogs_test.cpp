@@ -1,5 +1,8 @@
 // Message box, yes/no question, button row, progress and wait boxes.
-#include "ui/dialogs.h"
+#include "ui/ask_yes_no.h"
+#include "ui/button_row.h"
+#include "ui/message_box.h"
+#include "ui/progress_box.h"
 
 #include <gtest/gtest.h>
 

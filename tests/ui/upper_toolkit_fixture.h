@@ -12,17 +12,23 @@
 #include <vector>
 
 #include "harness/console.h"
+#include "harness/temporary_drive.h"
 #include "harness/toolkit_start.h"
+#include "platform/cell_buffer.h"
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
-#include "platform/screen.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
+#include "ui/frames.h"
 #include "ui/menus.h"
 #include "ui/screen.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::testing {
 
@@ -30,13 +36,8 @@ class UpperToolkitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StartToolkit();
-    savedDirectory_ = platform::CurrentHostDirectory();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tiporax-ui-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    platform::MapDrive('C', dir_.string());
+    drive_ = MakeTemporaryDrive();
+    dir_ = drive_.root;
     platform::ChangeDirectory("C:\\");
     ui::LoadStatusTexts();  // none: every message text is empty
   }
@@ -44,9 +45,7 @@ class UpperToolkitTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::remove(dir_ / "Zlz25.Txt");
     ui::LoadStatusTexts();
-    platform::SetCurrentHostDirectory(savedDirectory_);
-    platform::ResetDriveMap();
-    std::filesystem::remove_all(dir_);
+    RemoveTemporaryDrive(drive_);
   }
 
   // Writes the status text file (code page 437 lines, CR LF) and loads it.
@@ -97,7 +96,7 @@ class UpperToolkitTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
-  std::string savedDirectory_;
+  TemporaryDrive drive_;
 };
 
 }  // namespace tiporax::testing

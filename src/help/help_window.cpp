@@ -1,12 +1,18 @@
+#include "help/help_window.h"
+
 #include <string>
 
-#include "help/help.h"
 #include "help/help_context.h"
 #include "help/help_file.h"
+#include "help/help_index.h"
 #include "help/help_paging.h"
 #include "help/window_rows.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

@@ -1,19 +1,19 @@
-#include "help/viewer_views.h"
 
-#include "help/help.h"
+#include "help/file_viewer_views.h"
+
 #include "help/help_context.h"
 #include "help/help_file.h"
+#include "help/help_window.h"
 #include "help/window_rows.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
 #include "ui/keycodes.h"
 #include "ui/screen.h"
+#include "ui/text_output.h"
 
 namespace tiporax::help {
 namespace {
-
-// The short view reads raw key bytes: an extended key counts as its scan code.
-constexpr int kF1Scan = 59, kEscape = 27;
 
 std::string_view Line(const std::vector<std::string>& lines, int n) {
   return n >= 1 && n <= static_cast<int>(lines.size()) ? std::string_view(lines[n - 1])
@@ -51,10 +51,9 @@ void ShortView(const std::vector<std::string>& lines, const std::string& topic) 
     WriteWindowRow(row, Line(lines, row));
   ui::HideCursor();
   for (;;) {
-    int k = platform::ReadKeyByte();
-    if (k == 0) k = platform::ReadKeyByte();
-    if (k == kEscape) break;
-    if (k == kF1Scan) HelpOnFile(topic);
+    const int k = ui::ReadDirectKey().code;
+    if (k == ui::direct_key::kEsc) break;
+    if (k == ui::direct_key::kF1) HelpOnFile(topic);
   }
   ui::ShowCursor();
 }

@@ -1,7 +1,6 @@
-#include "platform/screen.h"
+#include "platform/cell_buffer.h"
 
 #include <algorithm>
-
 
 namespace tiporax::platform {
 namespace {

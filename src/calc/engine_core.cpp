@@ -1,8 +1,10 @@
 // The enumeration of candidates and the filter decision per candidate.
+
+#include "calc/engine_core.h"
+
 #include <cstring>
 #include <memory>
 
-#include "calc/engine_core.h"
 #include "calc/filter_preparation.h"
 #include "platform/process.h"
 #include "ui/keycodes.h"

@@ -1,11 +1,12 @@
-#include "game/entry_keys.h"
+
+#include "ui/direct_keys.h"
 
 #include "platform/keyboard.h"
 
-namespace tiporax::game {
+namespace tiporax::ui {
 
-EntryKey ReadEntryKey() {
-  EntryKey key;
+DirectKey ReadDirectKey() {
+  DirectKey key;
   key.code = platform::ReadKeyByte();
   if (key.code == 0) {
     key.code = platform::ReadKeyByte();
@@ -14,4 +15,4 @@ EntryKey ReadEntryKey() {
   return key;
 }
 
-}  // namespace tiporax::game
+}  // namespace tiporax::ui

@@ -1,4 +1,4 @@
-#include "help/viewer_lines.h"
+#include "help/file_viewer_lines.h"
 
 #include <array>
 

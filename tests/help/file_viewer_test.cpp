@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "help/viewer.h"
+#include "help/file_viewer.h"
 #include "help_fixture.h"
 
 namespace tiporax::testing {

@@ -1,17 +1,19 @@
-#include "help/viewer.h"
+#include "help/file_viewer.h"
 
 #include <algorithm>
 #include <string>
 
-#include "help/help.h"
-#include "help/viewer_lines.h"
-#include "help/viewer_views.h"
+#include "help/file_viewer_lines.h"
+#include "help/file_viewer_views.h"
 #include "help/window_rows.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "ui/boxes.h"
+#include "ui/colours.h"
 #include "ui/keycodes.h"
-#include "ui/screen.h"
 #include "ui/screen_stack.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::help {
 namespace {

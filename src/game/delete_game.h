@@ -1,0 +1,11 @@
+// Deleting the current game and its filters from the customer's files.
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tiporax::game {
+
+void DeleteGame(shell::ProgramState& state);
+void DeleteGameFilters(shell::ProgramState& state);
+
+}  // namespace tiporax::game

@@ -1,0 +1,10 @@
+// The entry screen of a system or raster game's match selection.
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tiporax::game {
+
+void EnterMatchSelection(shell::ProgramState& state);
+
+}  // namespace tiporax::game

@@ -1,0 +1,10 @@
+// The entry screen of a private game's tip rows.
+#pragma once
+
+#include "shell/program_state.h"
+
+namespace tiporax::game {
+
+void EnterPrivateTips(shell::ProgramState& state);
+
+}  // namespace tiporax::game

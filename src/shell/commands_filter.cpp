@@ -1,0 +1,57 @@
+// Menu 2 "Filter": the four filter dialogs and the calculation.
+#include "calc/engine.h"
+#include "calc/group_filter_dialog.h"
+#include "calc/interruption_dialog.h"
+#include "calc/totals.h"
+#include "game/game_info.h"
+#include "shell/bookkeeping.h"
+#include "shell/commands.h"
+#include "shell/menu_state.h"
+#include "shell/program_state.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::shell {
+namespace {
+
+void FilterCommand(ProgramState& state, std::uint8_t filterMode) {
+  ui::SaveScreen();
+  if (state.commandCode == CommandCode::kInterruptionFilter) {
+    calc::InterruptionFilterDialog(state);
+  } else {
+    state.filterMode = filterMode;
+    calc::GroupFilterDialog(state);
+  }
+  ui::RestoreScreen();
+  CountActiveFilters(state);
+  AfterFilterChange(state);
+}
+
+void CalculateCommand(ProgramState& state) {
+  ui::SaveScreen();
+  state.filterMode = 2;
+  CountActiveFilters(state);
+  state.calculationValid = true;
+  state.workFile = CurrentGameFile(state, "\\Spiele\\", ".tps");
+  calc::Calculate(state);
+  ui::RestoreScreen();
+  if (state.storedTipCount != 0) SetMenuState(state, MenuState::kTipsCalculated);
+  if (state.activeFilterCount != 0)
+    calc::ShowTotals(state);
+  else
+    game::ClearInfoArea(state);
+}
+
+}  // namespace
+
+void RunFilterCommand(ProgramState& state) {
+  switch (state.commandCode) {
+    case CommandCode::kTipTypeFilter: FilterCommand(state, calc::kTipTypeFilterMode); break;
+    case CommandCode::kResultFilter: FilterCommand(state, calc::kResultFilterMode); break;
+    case CommandCode::kLinkFilter: FilterCommand(state, calc::kLinkFilterMode); break;
+    case CommandCode::kInterruptionFilter: FilterCommand(state, 0); break;
+    case CommandCode::kCalculate: CalculateCommand(state); break;
+    default: break;
+  }
+}
+
+}  // namespace tiporax::shell

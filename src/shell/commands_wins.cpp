@@ -1,0 +1,49 @@
+// Menu 3 "Gewinn": win determination and the round results.
+#include "help/file_viewer.h"
+#include "results/results_screens.h"
+#include "shell/commands.h"
+#include "shell/menu_state.h"
+#include "shell/program_state.h"
+#include "ui/screen_stack.h"
+
+namespace tiporax::shell {
+namespace {
+
+void EvaluateWinsCommand(ProgramState& state, int mode, MenuState stateAfter) {
+  state.filterMode = static_cast<std::uint8_t>(mode);
+  ui::SaveScreen();
+  results::EvaluateWins(state, mode);
+  if (state.dialogResult != DialogResult::kCancelled) SetMenuState(state, stateAfter);
+  ui::RestoreScreen();
+}
+
+}  // namespace
+
+void RunWinsCommand(ProgramState& state) {
+  switch (state.commandCode) {
+    case CommandCode::kEvaluateWins: EvaluateWinsCommand(state, 0, MenuState::kWinsEvaluated); break;
+    case CommandCode::kShowWinsFile: help::ListFile("Gewinn.txt"); break;
+    case CommandCode::kEvaluateLastRound:
+      EvaluateWinsCommand(state, 2, MenuState::kTipsCalculated);
+      break;
+    case CommandCode::kEvaluateCustomerWins:
+      ui::SaveScreen();
+      results::EvaluateCustomerWins(state);
+      state.menu.set(3, 5, true);
+      ui::RestoreScreen();
+      break;
+    case CommandCode::kShowCustomerWinsFile:
+      ui::SaveScreen();
+      help::ListFile(state.settings.programDirectory + "\\Log\\Ergkun.txt");
+      ui::RestoreScreen();
+      break;
+    case CommandCode::kEnterRoundResults:
+      ui::SaveScreen();
+      results::EnterRoundResults(state);
+      ui::RestoreScreen();
+      break;
+    default: break;
+  }
+}
+
+}  // namespace tiporax::shell
