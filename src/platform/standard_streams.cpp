@@ -14,10 +14,7 @@ namespace {
 
 volatile std::sig_atomic_t interruptSeen = 0;
 
-void OnInterrupt(int) {
-  interruptSeen = 1;
-  std::signal(SIGINT, SIG_DFL);
-}
+void OnInterrupt(int) { interruptSeen = 1; }
 
 void WriteLine(std::FILE* stream, std::string_view text) {
   std::string line = cp437::ToUtf8(text);

@@ -16,8 +16,8 @@ bool ProgressCanShow();
 void ShowProgress(std::string_view text);
 void ClearProgress();
 
-// From WatchInterrupt on, Ctrl-C (SIGINT) only sets a flag; a second one
-// ends the process as usual.
+// From WatchInterrupt on, Ctrl-C (SIGINT) only sets a flag, however often
+// it comes: the work loop ends soon after and the result is still written.
 void WatchInterrupt();
 bool InterruptRequested();
 

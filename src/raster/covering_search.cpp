@@ -181,9 +181,10 @@ void Step(CoverSearch& search) {
   std::size_t bestRow = 0;
   std::int32_t bestTo = -1;
   int ties = 0;
+  const std::int32_t* targetBall = search.movesAnywhere ? Ball(search, target, 0) : nullptr;
   for (std::size_t index = 0; index < search.rows.size(); ++index) {
     const std::uint32_t rowDigits = search.rowDigits[index];
-    if (DigitDistance(rowDigits, targetDigits) != search.radius + 1) continue;
+    if (!search.movesAnywhere && DigitDistance(rowDigits, targetDigits) != search.radius + 1) continue;
     const bool banned = search.tabuUntil[index] > search.steps;
     const std::int32_t row = search.rows[index];
     // Take the row away, count what it alone covered, try each place, put it back.
@@ -192,11 +193,17 @@ void Step(CoverSearch& search) {
     for (std::int32_t i = 0; i < search.ballSize; ++i)
       lost += --search.cover[static_cast<std::size_t>(ball[i])] == 0;
     const std::uint32_t diff = rowDigits ^ targetDigits;
-    for (int k = 0; k < search.space.matches; ++k) {
-      if (((diff >> (2 * k)) & 3u) == 0) continue;
-      const int own = static_cast<int>((rowDigits >> (2 * k)) & 3u);
-      const int wanted = static_cast<int>((targetDigits >> (2 * k)) & 3u);
-      const std::int32_t to = row + (wanted - own) * search.space.step[k];
+    const int places = search.movesAnywhere ? search.ballSize : search.space.matches;
+    for (int k = 0; k < places; ++k) {
+      std::int32_t to = 0;
+      if (search.movesAnywhere) {
+        to = targetBall[k];
+      } else {
+        if (((diff >> (2 * k)) & 3u) == 0) continue;
+        const int own = static_cast<int>((rowDigits >> (2 * k)) & 3u);
+        const int wanted = static_cast<int>((targetDigits >> (2 * k)) & 3u);
+        to = row + (wanted - own) * search.space.step[k];
+      }
       const std::int32_t delta = lost - UncoveredIn(search, to, 1);
       if (banned && uncoveredNow + delta >= search.fewestUncovered) continue;
       if (delta < bestDelta) {
@@ -228,6 +235,76 @@ void Step(CoverSearch& search) {
   }
 }
 
+// Cover counts, the greedy raster and the first row left out, once the
+// space and its balls are set.
+void StartFromBalls(CoverSearch& search) {
+  const std::int32_t size = search.space.size;
+  search.lowerBound = (size + search.ballSize - 1) / search.ballSize;
+  search.cover.assign(static_cast<std::size_t>(size), 0);
+  search.uncoveredAt.assign(static_cast<std::size_t>(size), -1);
+  BuildGreedy(search);
+  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
+  if (!search.finished) DropRow(search, WeakestRow(search));
+}
+
+// Cosets pay off only with several three-way matches and many outcomes.
+constexpr int kMinThreeWayForCosets = 4;
+constexpr std::int32_t kMinSizeForCosets = 2000;
+constexpr std::int32_t kMinSyndromes = 27;
+// Any row may move anywhere in the coset search, which costs rows times ball
+// squared per step: only small syndrome spaces keep it fast.
+constexpr std::int32_t kMaxSyndromes = 729;
+
+// The dimensions k worth a coset search: enough syndromes to choose from,
+// not so many that the search on them is slow.
+std::vector<int> CosetDimensions(const CoverSearch& search) {
+  std::vector<int> dimensions;
+  if (search.space.threeWay < kMinThreeWayForCosets || search.space.size < kMinSizeForCosets)
+    return dimensions;
+  std::int32_t syndromes = search.space.size;
+  for (int k = 1; k < search.space.threeWay; ++k) {
+    syndromes /= 3;
+    if (syndromes < kMinSyndromes) break;
+    if (syndromes <= kMaxSyndromes) dimensions.push_back(k);
+  }
+  return dimensions;
+}
+
+// A new check matrix for the next dimension in turn, and a search on its cosets.
+void PlanCosets(CoverSearch& search, const std::vector<int>& dimensions) {
+  const int dimension = dimensions[static_cast<std::size_t>(search.cosetTurn++) % dimensions.size()];
+  search.cosetPlan = MakeCosetPlan(search.space, dimension, NextRandom(search));
+  search.cosetSearch.resize(1);
+  CoverSearch& cosets = search.cosetSearch[0];
+  cosets = CoverSearch{};
+  cosets.space = search.cosetPlan.syndromes;
+  cosets.radius = search.radius;
+  cosets.random = NextRandom(search);
+  cosets.movesAnywhere = true;
+  cosets.balls = CosetBalls(search.space, search.cosetPlan, search.radius, cosets.ballSize);
+  StartFromBalls(cosets);
+  search.cosetStepsLeft = 20000 + 50 * static_cast<std::int64_t>(cosets.space.size);
+}
+
+// Runs the coset search a little; its raster replaces the best when smaller.
+void ContinueCosets(CoverSearch& search, std::int64_t steps) {
+  const std::vector<int> dimensions = CosetDimensions(search);
+  if (dimensions.empty()) return;
+  if (search.cosetSearch.empty() || search.cosetStepsLeft <= 0 || search.cosetSearch[0].finished)
+    PlanCosets(search, dimensions);
+  CoverSearch& cosets = search.cosetSearch[0];
+  const std::size_t before = cosets.best.size();
+  ContinueCoverSearch(cosets, steps);
+  search.cosetStepsLeft -= steps;
+  if (cosets.best.size() == before && !cosets.finished && search.cosetStepsLeft > 0) return;
+  std::vector<std::int32_t> rows = ExpandCosets(search.cosetPlan, cosets.best);
+  if (rows.size() >= search.best.size()) return;
+  search.best = rows;
+  SetRows(search, search.best);
+  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
+  if (!search.finished) DropRow(search, WeakestRow(search));
+}
+
 // Steps without progress after which the search starts again from the best
 // raster with another row left out.
 std::int64_t StallLimit(const CoverSearch& search) {
@@ -244,7 +321,6 @@ void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
   search.random = seed;
   search.ballSize = BallSize(search.space, radius);
   const std::int32_t size = search.space.size;
-  search.lowerBound = (size + search.ballSize - 1) / search.ballSize;
   search.ballBuild.resize(2 * static_cast<std::size_t>(search.ballSize));
   if (static_cast<std::int64_t>(size) * search.ballSize <= kMaxBallTable) {
     search.balls.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(search.ballSize));
@@ -252,11 +328,7 @@ void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
       BallOf(search.space, outcome, radius,
              search.balls.data() + static_cast<std::int64_t>(outcome) * search.ballSize);
   }
-  search.cover.assign(static_cast<std::size_t>(size), 0);
-  search.uncoveredAt.assign(static_cast<std::size_t>(size), -1);
-  BuildGreedy(search);
-  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
-  if (!search.finished) DropRow(search, WeakestRow(search));
+  StartFromBalls(search);
 }
 
 void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
@@ -278,6 +350,11 @@ void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
     }
     Step(search);
   }
+  // A step of the first search costs about one look per row; the coset
+  // search gets a share of steps that grows with the rows, so that it keeps
+  // a fair share of the time on large rasters.
+  if (!search.movesAnywhere && !search.finished)
+    ContinueCosets(search, steps / 4 * std::max<std::int64_t>(1, static_cast<std::int64_t>(search.rows.size()) / 128));
 }
 
 std::string RasterBytesOf(const OutcomeSpace& space, const std::vector<std::int32_t>& rows) {

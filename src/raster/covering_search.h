@@ -6,6 +6,11 @@
 // by move; when no outcome is left uncovered, that raster is the new best
 // and the search goes on with one row fewer.
 //
+// With many three-way matches a second search runs beside it on whole
+// cosets of a random check matrix (coset_plan.h); a union of cosets that
+// beats the best raster becomes the new best and the start of the first
+// search.
+//
 // The search runs in slices of steps (ContinueCoverSearch), so the caller
 // can watch the clock, show progress and stop at any time with `best`.
 #pragma once
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "raster/coset_plan.h"
 #include "raster/outcome_space.h"
 
 namespace tiporax::raster {
@@ -37,6 +43,14 @@ struct CoverSearch {
   std::int64_t stalledSteps = 0;        // since fewestUncovered last went down
   std::uint64_t random = 0;
   bool finished = false;                // best reached the lower bound
+  // Any row may move to any outcome whose ball holds the target (the search
+  // on cosets, whose balls are not spheres of digits).
+  bool movesAnywhere = false;
+  // The search on cosets, at most one at a time, with its plan.
+  std::vector<CoverSearch> cosetSearch;
+  CosetPlan cosetPlan;
+  std::int64_t cosetStepsLeft = 0;  // before the next plan
+  int cosetTurn = 0;                // counts the plans tried
 };
 
 // Prepares the search and builds the greedy raster, which becomes `best`.
