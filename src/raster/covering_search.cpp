@@ -64,9 +64,11 @@ void SetRows(CoverSearch& search, const std::vector<std::int32_t>& rows) {
   search.uncovered.clear();
   for (std::int32_t outcome = 0; outcome < search.space.size; ++outcome)
     MarkUncovered(search, outcome);
+  for (const std::int32_t row : search.rows) search.rowAt[static_cast<std::size_t>(row)] = -1;
   search.rows.clear();
   search.rowDigits.clear();
   for (const std::int32_t row : rows) {
+    search.rowAt[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(search.rows.size());
     search.rows.push_back(row);
     search.rowDigits.push_back(search.space.digits[static_cast<std::size_t>(row)]);
     AddCover(search, row);
@@ -76,8 +78,10 @@ void SetRows(CoverSearch& search, const std::vector<std::int32_t>& rows) {
 
 void DropRow(CoverSearch& search, std::size_t index) {
   RemoveCover(search, search.rows[index]);
+  search.rowAt[static_cast<std::size_t>(search.rows[index])] = -1;
   search.rows[index] = search.rows.back();
   search.rowDigits[index] = search.rowDigits.back();
+  search.rowAt[static_cast<std::size_t>(search.rows[index])] = static_cast<std::int32_t>(index);
   search.rows.pop_back();
   search.rowDigits.pop_back();
   search.tabuUntil.assign(search.rows.size(), 0);
@@ -160,6 +164,8 @@ std::int32_t UncoveredIn(CoverSearch& search, std::int32_t outcome, int slot) {
 
 void MoveRow(CoverSearch& search, std::size_t index, std::int32_t to) {
   RemoveCover(search, search.rows[index]);
+  search.rowAt[static_cast<std::size_t>(search.rows[index])] = -1;
+  search.rowAt[static_cast<std::size_t>(to)] = static_cast<std::int32_t>(index);
   search.rows[index] = to;
   search.rowDigits[index] = search.space.digits[static_cast<std::size_t>(to)];
   AddCover(search, to);
@@ -168,6 +174,27 @@ void MoveRow(CoverSearch& search, std::size_t index, std::int32_t to) {
 // A row moved again at once would often undo its move; a ban of a few steps
 // keeps the search moving. Longer bans did worse on every size we tried.
 constexpr std::int64_t kTabuTenure = 3;
+
+// The rows a move may take to cover an uncovered target: those one match
+// beyond the radius (none is nearer), found by looking at the outcomes
+// around the target when that is cheaper than looking at every row.
+void GatherCandidates(CoverSearch& search, std::int32_t target) {
+  search.candidates.clear();
+  const auto rowCount = static_cast<std::int32_t>(search.rows.size());
+  if (!search.movesAnywhere && rowCount > static_cast<std::int32_t>(search.nearBuild.size())) {
+    const int count = BallOf(search.space, target, search.radius + 1, search.nearBuild.data());
+    for (int i = 0; i < count; ++i) {
+      const std::int32_t index = search.rowAt[static_cast<std::size_t>(search.nearBuild[static_cast<std::size_t>(i)])];
+      if (index >= 0) search.candidates.push_back(index);
+    }
+    return;
+  }
+  const std::uint32_t targetDigits = search.space.digits[static_cast<std::size_t>(target)];
+  for (std::int32_t index = 0; index < rowCount; ++index)
+    if (search.movesAnywhere ||
+        DigitDistance(search.rowDigits[static_cast<std::size_t>(index)], targetDigits) == search.radius + 1)
+      search.candidates.push_back(index);
+}
 
 // One move: an uncovered outcome at random, and of the moves that cover it
 // (a row one match too far changes one of its differing matches) the one
@@ -182,9 +209,10 @@ void Step(CoverSearch& search) {
   std::int32_t bestTo = -1;
   int ties = 0;
   const std::int32_t* targetBall = search.movesAnywhere ? Ball(search, target, 0) : nullptr;
-  for (std::size_t index = 0; index < search.rows.size(); ++index) {
+  GatherCandidates(search, target);
+  for (const std::int32_t candidate : search.candidates) {
+    const auto index = static_cast<std::size_t>(candidate);
     const std::uint32_t rowDigits = search.rowDigits[index];
-    if (!search.movesAnywhere && DigitDistance(rowDigits, targetDigits) != search.radius + 1) continue;
     const bool banned = search.tabuUntil[index] > search.steps;
     const std::int32_t row = search.rows[index];
     // Take the row away, count what it alone covered, try each place, put it back.
@@ -204,6 +232,7 @@ void Step(CoverSearch& search) {
         const int wanted = static_cast<int>((targetDigits >> (2 * k)) & 3u);
         to = row + (wanted - own) * search.space.step[k];
       }
+      if (search.rowAt[static_cast<std::size_t>(to)] >= 0) continue;  // two rows on one outcome
       const std::int32_t delta = lost - UncoveredIn(search, to, 1);
       if (banned && uncoveredNow + delta >= search.fewestUncovered) continue;
       if (delta < bestDelta) {
@@ -217,7 +246,9 @@ void Step(CoverSearch& search) {
       }
     }
     for (std::int32_t i = 0; i < search.ballSize; ++i) ++search.cover[static_cast<std::size_t>(ball[i])];
+    search.work += static_cast<std::int64_t>(search.ballSize) * (2 + places);
   }
+  search.work += static_cast<std::int64_t>(search.candidates.size()) + 2 * search.ballSize;
   if (bestTo < 0) {
     // No row is near: bring one at random.
     bestRow = static_cast<std::size_t>(RandomBelow(search, static_cast<std::int32_t>(search.rows.size())));
@@ -242,6 +273,7 @@ void StartFromBalls(CoverSearch& search) {
   search.lowerBound = (size + search.ballSize - 1) / search.ballSize;
   search.cover.assign(static_cast<std::size_t>(size), 0);
   search.uncoveredAt.assign(static_cast<std::size_t>(size), -1);
+  search.rowAt.assign(static_cast<std::size_t>(size), -1);
   BuildGreedy(search);
   search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
   if (!search.finished) DropRow(search, WeakestRow(search));
@@ -254,6 +286,7 @@ constexpr std::int32_t kMinSyndromes = 27;
 // Any row may move anywhere in the coset search, which costs rows times ball
 // squared per step: only small syndrome spaces keep it fast.
 constexpr std::int32_t kMaxSyndromes = 729;
+constexpr std::int64_t kCosetSlice = 100;
 
 // The dimensions k worth a coset search: enough syndromes to choose from,
 // not so many that the search on them is slow.
@@ -286,17 +319,20 @@ void PlanCosets(CoverSearch& search, const std::vector<int>& dimensions) {
   search.cosetStepsLeft = 20000 + 50 * static_cast<std::int64_t>(cosets.space.size);
 }
 
-// Runs the coset search a little; its raster replaces the best when smaller.
-void ContinueCosets(CoverSearch& search, std::int64_t steps) {
+// Runs the coset search for about `work` cover count looks; its raster
+// replaces the best when smaller.
+void ContinueCosets(CoverSearch& search, std::int64_t work) {
   const std::vector<int> dimensions = CosetDimensions(search);
   if (dimensions.empty()) return;
   if (search.cosetSearch.empty() || search.cosetStepsLeft <= 0 || search.cosetSearch[0].finished)
     PlanCosets(search, dimensions);
   CoverSearch& cosets = search.cosetSearch[0];
   const std::size_t before = cosets.best.size();
-  ContinueCoverSearch(cosets, steps);
-  search.cosetStepsLeft -= steps;
-  if (cosets.best.size() == before && !cosets.finished && search.cosetStepsLeft > 0) return;
+  const std::int64_t until = cosets.work + work;
+  const std::int64_t stepsBefore = cosets.steps;
+  while (cosets.work < until && !cosets.finished) ContinueCoverSearch(cosets, kCosetSlice);
+  search.cosetStepsLeft -= cosets.steps - stepsBefore;
+  if (cosets.best.size() == before) return;
   std::vector<std::int32_t> rows = ExpandCosets(search.cosetPlan, cosets.best);
   if (rows.size() >= search.best.size()) return;
   search.best = rows;
@@ -322,6 +358,7 @@ void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
   search.ballSize = BallSize(search.space, radius);
   const std::int32_t size = search.space.size;
   search.ballBuild.resize(2 * static_cast<std::size_t>(search.ballSize));
+  search.nearBuild.resize(static_cast<std::size_t>(BallSize(search.space, radius + 1)));
   if (static_cast<std::int64_t>(size) * search.ballSize <= kMaxBallTable) {
     search.balls.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(search.ballSize));
     for (std::int32_t outcome = 0; outcome < size; ++outcome)
@@ -332,6 +369,7 @@ void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
 }
 
 void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
+  const std::int64_t workBefore = search.work;
   for (std::int64_t done = 0; done < steps && !search.finished; ++done) {
     if (search.uncovered.empty()) {
       search.best = search.rows;
@@ -350,11 +388,8 @@ void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
     }
     Step(search);
   }
-  // A step of the first search costs about one look per row; the coset
-  // search gets a share of steps that grows with the rows, so that it keeps
-  // a fair share of the time on large rasters.
-  if (!search.movesAnywhere && !search.finished)
-    ContinueCosets(search, steps / 4 * std::max<std::int64_t>(1, static_cast<std::int64_t>(search.rows.size()) / 128));
+  // The coset search gets as much work as the first search just did.
+  if (!search.movesAnywhere && !search.finished) ContinueCosets(search, search.work - workBefore);
 }
 
 std::string RasterBytesOf(const OutcomeSpace& space, const std::vector<std::int32_t>& rows) {

@@ -32,6 +32,9 @@ struct CoverSearch {
   std::vector<std::int32_t> ballBuild;  // two balls built on the fly when `balls` is empty
   std::vector<std::int32_t> rows;       // the rows being moved (outcomes)
   std::vector<std::uint32_t> rowDigits;
+  std::vector<std::int32_t> rowAt;      // per outcome the row on it, or -1 (rows never share one)
+  std::vector<std::int32_t> nearBuild;  // the outcomes one match beyond the radius of a target
+  std::vector<std::int32_t> candidates; // rows that one move brings to a target
   std::vector<std::int32_t> cover;      // rows within the radius, per outcome
   std::vector<std::int32_t> uncovered;  // outcomes no row covers, in no order
   std::vector<std::int32_t> uncoveredAt;  // place of an outcome in `uncovered`, or -1
@@ -39,6 +42,7 @@ struct CoverSearch {
   std::vector<std::int32_t> best;       // the smallest complete raster found
   std::int32_t lowerBound = 1;          // no raster can have fewer rows
   std::int64_t steps = 0;
+  std::int64_t work = 0;                // cover counts looked at, to share time fairly
   std::int32_t fewestUncovered = 0;     // at the current number of rows
   std::int64_t stalledSteps = 0;        // since fewestUncovered last went down
   std::uint64_t random = 0;
@@ -49,7 +53,7 @@ struct CoverSearch {
   // The search on cosets, at most one at a time, with its plan.
   std::vector<CoverSearch> cosetSearch;
   CosetPlan cosetPlan;
-  std::int64_t cosetStepsLeft = 0;  // before the next plan
+  std::int64_t cosetStepsLeft = 0;  // of the coset search before the next plan
   int cosetTurn = 0;                // counts the plans tried
 };
 
