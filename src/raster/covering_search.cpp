@@ -79,9 +79,11 @@ void SetRows(CoverSearch& search, const std::vector<std::int32_t>& rows) {
 void DropRow(CoverSearch& search, std::size_t index) {
   RemoveCover(search, search.rows[index]);
   search.rowAt[static_cast<std::size_t>(search.rows[index])] = -1;
-  search.rows[index] = search.rows.back();
-  search.rowDigits[index] = search.rowDigits.back();
-  search.rowAt[static_cast<std::size_t>(search.rows[index])] = static_cast<std::int32_t>(index);
+  if (index + 1 < search.rows.size()) {
+    search.rows[index] = search.rows.back();
+    search.rowDigits[index] = search.rowDigits.back();
+    search.rowAt[static_cast<std::size_t>(search.rows[index])] = static_cast<std::int32_t>(index);
+  }
   search.rows.pop_back();
   search.rowDigits.pop_back();
   search.tabuUntil.assign(search.rows.size(), 0);

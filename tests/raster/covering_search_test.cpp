@@ -57,6 +57,46 @@ TEST(CoverSearch, FindsTheSmallestRastersOfSmallCases) {
   }
 }
 
+// The counts kept move by move agree with counts made afresh from the rows.
+void ExpectCountsAgree(CoverSearch& search) {
+  std::vector<std::int32_t> cover(static_cast<std::size_t>(search.space.size), 0);
+  std::vector<std::int32_t> ball(static_cast<std::size_t>(search.ballSize));
+  for (std::size_t index = 0; index < search.rows.size(); ++index) {
+    const std::int32_t row = search.rows[index];
+    ASSERT_EQ(search.rowAt[static_cast<std::size_t>(row)], static_cast<std::int32_t>(index));
+    BallOf(search.space, row, search.radius, ball.data());
+    for (const std::int32_t y : ball) ++cover[static_cast<std::size_t>(y)];
+  }
+  std::int64_t uncovered = 0, placed = 0;
+  for (std::int32_t outcome = 0; outcome < search.space.size; ++outcome) {
+    ASSERT_EQ(search.cover[static_cast<std::size_t>(outcome)], cover[static_cast<std::size_t>(outcome)]);
+    uncovered += cover[static_cast<std::size_t>(outcome)] == 0;
+    placed += search.rowAt[static_cast<std::size_t>(outcome)] >= 0;
+  }
+  EXPECT_EQ(uncovered, static_cast<std::int64_t>(search.uncovered.size()));
+  EXPECT_EQ(placed, static_cast<std::int64_t>(search.rows.size()));
+}
+
+// Between slices the best raster is always whole: checked by the guarantee
+// table after every slice, in cases where rows are dropped, moved back to
+// the best and taken over from the coset search.
+TEST(CoverSearch, EveryBestRasterHoldsItsGuarantee) {
+  struct Case { int a; int b; int radius; };
+  for (const Case& c : {Case{0, 7, 1}, Case{1, 6, 2}, Case{3, 4, 1}}) {
+    CoverSearch search;
+    StartCoverSearch(search, c.a, c.b, c.radius, 99);
+    for (int slice = 0; slice < 40 && !search.finished; ++slice) {
+      ContinueCoverSearch(search, 2000);
+      ExpectCountsAgree(search);
+      const RasterGuarantee g = CheckRaster(RasterBytesOf(search.space, search.best), c.a, c.b);
+      ASSERT_LE(g.coveringRadius, c.radius) << c.a << "_" << c.b << " slice " << slice;
+      ASSERT_EQ(g.validRows, static_cast<std::int64_t>(search.best.size()));
+      const std::set<std::int32_t> distinct(search.best.begin(), search.best.end());
+      ASSERT_EQ(distinct.size(), search.best.size()) << "two rows on one outcome";
+    }
+  }
+}
+
 // A union of cosets covers an outcome exactly when the outcome's syndrome
 // lies in the coset balls of the chosen syndromes: the coset search may
 // trust its small space.
