@@ -1,5 +1,7 @@
 #include "raster/raster_files.h"
 
+#include "raster/raster_store.h"
+
 namespace tiporax::raster {
 
 char CountChar(int count) {
@@ -22,6 +24,7 @@ void CountRasterMatches(const game::MatchSelection& selection, int& a, int& b) {
 
 std::string BuildRasterFileName(std::string_view programDirectory, std::string_view rasterName,
                                 int a, int b) {
+  if (!IsSafeRasterName(rasterName)) return {};
   std::string name(programDirectory);
   name += "\\RST\\";
   name += rasterName;

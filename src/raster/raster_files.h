@@ -11,6 +11,8 @@ namespace tiporax::raster {
 char CountChar(int count);  // 0-9, then A, B, C
 // Two-way matches (a) and three-way matches (b) of a selection.
 void CountRasterMatches(const game::MatchSelection& selection, int& a, int& b);
+// Empty for a name that could lead outside "\RST\" (a game file may hold
+// any eight bytes): such a raster is simply not there.
 std::string BuildRasterFileName(std::string_view programDirectory, std::string_view rasterName,
                                 int a, int b);
 

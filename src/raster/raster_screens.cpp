@@ -1,10 +1,45 @@
-// The raster screens come with the raster work; until then they do nothing.
-
+// The raster of a game chosen from the fitting raster files, and the
+// overview that deletes a raster.
 #include "raster/raster_screens.h"
 
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_chooser.h"
+#include "raster/raster_dialog_parts.h"
+#include "raster/raster_files.h"
+#include "ui/ask_yes_no.h"
+#include "ui/message_box.h"
+
 namespace tiporax::raster {
-void ChooseRasterForGame(shell::ProgramState&) {}
-void RasterOverviewAndDelete(shell::ProgramState&) {}
-void ImportRaster(shell::ProgramState& state) { state.dialogResult = shell::DialogResult::kCancelled; }
-void CreateRaster(shell::ProgramState&) {}
+
+using namespace tiporax::literals;
+
+void ChooseRasterForGame(shell::ProgramState& state) {
+  int a = 0;
+  int b = 0;
+  CountRasterMatches(state.matchSelection, a, b);
+  if (a + b == 0) {
+    // Rows of no bytes: such a raster could not say how many tips it has.
+    ui::MessageBox("Raster Spiel ohne Zweiweg und Dreiweg");
+    state.rasterName.clear();
+    return;
+  }
+  std::string pattern = RasterDirectory(state) + "*.";
+  pattern += CountChar(a);
+  pattern += '_';
+  pattern += CountChar(b);
+  state.rasterName = RasterChooser(pattern, ChooserMode::Choose);
+}
+
+void RasterOverviewAndDelete(shell::ProgramState& state) {
+  const std::string name = RasterChooser(RasterDirectory(state) + "*.*", ChooserMode::Overview);
+  if (name.empty()) return;
+  if (ui::AskYesNo("Raster " + name + std::string(" löschen ?"_cp), "J", "Ja", "N", "Nein") != 1)
+    return;
+  if (platform::DeleteFile(RasterDirectory(state) + name) != 0)
+    ui::MessageBox("Raster konnte nicht gelöscht werden"_cp);
+}
+
 }  // namespace tiporax::raster

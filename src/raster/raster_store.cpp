@@ -20,6 +20,23 @@ bool IsSafeRasterName(std::string_view name) {
   return true;
 }
 
+bool IsSafeRasterFileName(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return IsSafeRasterName(name);
+  const std::string_view extension = name.substr(dot + 1);
+  return IsSafeRasterName(name.substr(0, dot)) && extension.size() <= 3 &&
+         IsSafeRasterName(extension);
+}
+
+std::string RasterNameFromText(std::string_view text) {
+  std::string name;
+  for (const char ch : text) {
+    if (ch == '.') break;
+    if (ch != ' ') name += ch;
+  }
+  return name;
+}
+
 int CountFromChar(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'C') return 10 + (c - 'A');
@@ -59,6 +76,31 @@ int WriteRasterFile(std::string_view path, std::string_view rows) {
   if (error == 0) error = platform::ReplaceFile(temp, path);
   if (error != 0) platform::DeleteFile(temp);
   return error;
+}
+
+int BeginRasterFile(RasterFileWriter& writer, std::string_view path) {
+  writer.target = std::string(path);
+  writer.temp = TempPathBeside(path);
+  writer.blocksWritten = 0;
+  return platform::OpenBinary(writer.file, writer.temp, platform::OpenMode::Create);
+}
+
+int WriteRasterBlock(RasterFileWriter& writer, std::string_view rows) {
+  if (rows.empty()) return 0;
+  ++writer.blocksWritten;
+  return platform::WriteBlock(writer.file, rows.data(), rows.size());
+}
+
+int FinishRasterFile(RasterFileWriter& writer) {
+  int error = platform::CloseBinary(writer.file);
+  if (error == 0) error = platform::ReplaceFile(writer.temp, writer.target);
+  if (error != 0) platform::DeleteFile(writer.temp);
+  return error;
+}
+
+void AbandonRasterFile(RasterFileWriter& writer) {
+  platform::CloseBinary(writer.file);
+  platform::DeleteFile(writer.temp);
 }
 
 }  // namespace tiporax::raster

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace tiporax::raster {
 
 inline constexpr int kMaxRasterNameLength = 8;
@@ -15,6 +17,13 @@ inline constexpr char kRasterTempName[] = "RASTNEU.TMP";  // in "\RST\", never a
 // separator, drive colon, dot or wildcard: such a name can only name a file
 // directly inside "\RST\".
 bool IsSafeRasterName(std::string_view name);
+// A file name directly inside "\RST\": a safe raster name, optionally with
+// a "." and an extension of 1 to 3 such characters ("TEST1.4_4", "RASTNEU.TMP").
+bool IsSafeRasterFileName(std::string_view name);
+// The raster name a typed text gives: the text without blanks and without
+// the first "." and what follows it ("TE ST1.TXT" gives TEST1). The result
+// still has to pass IsSafeRasterName: a separator or colon stays in it.
+std::string RasterNameFromText(std::string_view text);
 
 // The count of a CountChar ("0"-"9", "A"-"C", either case), -1 for any other.
 int CountFromChar(char c);
@@ -28,5 +37,19 @@ int ReadRasterFile(std::string_view path, std::string& rows);
 // the target's place in one rename, so the target is the old or the whole
 // new raster, never half of one. The temporary file is gone afterwards.
 int WriteRasterFile(std::string_view path, std::string_view rows);
+
+// The same for a raster written block by block: the blocks go to the
+// temporary file, FinishRasterFile puts it in the target's place,
+// AbandonRasterFile removes it and leaves the target as it was.
+struct RasterFileWriter {
+  platform::BinaryFile file;
+  std::string target;
+  std::string temp;
+  int blocksWritten = 0;
+};
+int BeginRasterFile(RasterFileWriter& writer, std::string_view path);
+int WriteRasterBlock(RasterFileWriter& writer, std::string_view rows);
+int FinishRasterFile(RasterFileWriter& writer);
+void AbandonRasterFile(RasterFileWriter& writer);
 
 }  // namespace tiporax::raster

@@ -66,4 +66,56 @@ int ReadAllRounds(std::string_view path, std::vector<RoundResult>& rounds) {
   return 0;
 }
 
+int ReadLastRound(std::string_view path, RoundResult& round) {
+  platform::BinaryFile file;
+  int error = platform::OpenBinary(file, path, platform::OpenMode::Read);
+  if (error != 0) return error;
+  std::int64_t size = 0;
+  error = platform::SizeOf(file, size);
+  const std::int64_t records = size / kRoundRecordBytes;
+  unsigned char record[kRoundRecordBytes];
+  std::size_t got = 0;
+  if (error == 0 && records == 0) error = kNoRoundStored;
+  if (error == 0) error = platform::SeekTo(file, (records - 1) * kRoundRecordBytes);
+  if (error == 0) error = platform::ReadBlock(file, record, sizeof record, got);
+  if (error == 0 && got != sizeof record) error = kNoRoundStored;
+  platform::CloseBinary(file);
+  if (error == 0) DecodeRound(record, round);
+  return error;
+}
+
+int LookUpRoundRecord(std::string_view path, int round, int year, RoundResult& found) {
+  std::vector<RoundResult> rounds;
+  const int error = ReadAllRounds(path, rounds);
+  if (error != 0) return error;
+  for (const RoundResult& r : rounds) {
+    if (r.round == round && r.year == year) {
+      found = r;
+      return 0;
+    }
+  }
+  return kNoRoundStored;
+}
+
+int StoreRoundRecord(std::string_view path, const RoundResult& round) {
+  platform::BinaryFile file;
+  int error = platform::OpenBinary(file, path, platform::OpenMode::ReadWrite);
+  if (error == 2) error = platform::OpenBinary(file, path, platform::OpenMode::Create);
+  if (error != 0) return error;
+  std::int64_t position = 0;
+  unsigned char record[kRoundRecordBytes];
+  for (;;) {
+    std::size_t got = 0;
+    error = platform::ReadBlock(file, record, sizeof record, got);
+    if (error != 0 || got != sizeof record) break;
+    if (ValueAt(record, 0) == round.round && ValueAt(record, 1) == round.year) break;
+    position += kRoundRecordBytes;
+  }
+  EncodeRound(round, record);
+  if (error == 0) error = platform::SeekTo(file, position);
+  if (error == 0) error = platform::WriteBlock(file, record, sizeof record);
+  const int closeError = platform::CloseBinary(file);
+  return error != 0 ? error : closeError;
+}
+
 }  // namespace tiporax::results

@@ -38,4 +38,16 @@ void EncodeRound(const RoundResult& round, unsigned char* record);
 // layer's error number, 2 when the file is missing.
 int ReadAllRounds(std::string_view path, std::vector<RoundResult>& rounds);
 
+// What the readers below give besides the file layer's error numbers.
+inline constexpr int kNoRoundStored = -1;  // the file holds no whole record
+
+// The last record: the round stored most recently.
+int ReadLastRound(std::string_view path, RoundResult& round);
+// The first record of the round and year; kNoRoundStored when none matches.
+int LookUpRoundRecord(std::string_view path, int round, int year, RoundResult& found);
+// Overwrites the first record of the same round and year in place, with one
+// write of the whole record, or appends one after the last whole record (a
+// torn tail is written over). A missing file is created.
+int StoreRoundRecord(std::string_view path, const RoundResult& round);
+
 }  // namespace tiporax::results

@@ -196,6 +196,8 @@ NewGameEntry CreateNewRaster(ProgramState& state) {
     }
     SetMenuState(state, MenuState::kEntryScreen);
     raster::CreateRaster(state);
+    // Esc in the raster name dialog goes back to the tips, not out of them.
+    if (state.dialogResult == DialogResult::kRasterNameLeft) continue;
     if (state.dialogResult != DialogResult::kCancelled) break;
     help::ShowHelp("1024");
   }

@@ -1,30 +1,36 @@
 // Menus 4 "Druck" and 5 "Option": printing, the log and text exports, the
 // overviews and the program settings.
 #include "help/help_window.h"
+#include "print/print_screens.h"
 #include "raster/raster_screens.h"
-#include "results/results_screens.h"
+#include "results/log_transfer.h"
 #include "shell/commands.h"
 #include "shell/program_state.h"
 #include "shell/settings_dialog.h"
 #include "ui/screen_stack.h"
 
 namespace tiporax::shell {
+namespace {
+
+// The prints and the text exports: their screens between Save and Restore.
+void PrintCommand(ProgramState& state, print::PrintWork work) {
+  ui::SaveScreen();
+  print::RunPrintWork(state, work);
+  ui::RestoreScreen();
+}
+
+}  // namespace
 
 void RunOutputCommand(ProgramState& state) {
   switch (state.commandCode) {
-    case CommandCode::kPrintCoupons:
-    case CommandCode::kPrintRaster:
-    case CommandCode::kPrintProtocol:
-    case CommandCode::kPrintWins:
-    case CommandCode::kPrintTipResults:
-    case CommandCode::kPrinterSettings:
-    case CommandCode::kExportGameText:
-    case CommandCode::kExportSystemText:
-      // Printing and the text exports have nothing to put out yet; the
-      // screen is saved and restored around them as around every command.
-      ui::SaveScreen();
-      ui::RestoreScreen();
-      break;
+    case CommandCode::kPrintCoupons: PrintCommand(state, print::PrintWork::kGameCoupons); break;
+    case CommandCode::kPrintRaster: PrintCommand(state, print::PrintWork::kGameRaster); break;
+    case CommandCode::kPrintProtocol: PrintCommand(state, print::PrintWork::kProtocol); break;
+    case CommandCode::kPrintWins: PrintCommand(state, print::PrintWork::kWinReport); break;
+    case CommandCode::kPrintTipResults: PrintCommand(state, print::PrintWork::kRoundResults); break;
+    case CommandCode::kPrinterSettings: PrintCommand(state, print::PrintWork::kSetup); break;
+    case CommandCode::kExportGameText: PrintCommand(state, print::PrintWork::kExportTips); break;
+    case CommandCode::kExportSystemText: PrintCommand(state, print::PrintWork::kExportSystem); break;
     case CommandCode::kTransferGameToLog:
       ui::SaveScreen();
       results::TransferGameToLog(state);

@@ -1,6 +1,8 @@
 // Menu 3 "Gewinn": win determination and the round results.
 #include "help/file_viewer.h"
-#include "results/results_screens.h"
+#include "results/customer_evaluation.h"
+#include "results/round_entry.h"
+#include "results/win_evaluation.h"
 #include "shell/commands.h"
 #include "shell/menu_state.h"
 #include "shell/program_state.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_model.h"
+#include "print/print_settings.h"
 #include "shell/commands.h"
 #include "ui/menu_enable.h"
 
@@ -29,6 +30,7 @@ enum class DialogResult : std::uint8_t {
   kLeftWithEsc = 0,          // customer and game dialogs: left with Esc
   kAccepted = 1,             // customer and game dialogs: a name was accepted
   kTotalsWithFilters = 10,   // PgDn: the totals box with its filter lines
+  kWinsEvaluated = 0,        // win determination: the run went to its end
   kCancelled = 100,          // raster, calculation and win screens: cancelled or ended through help
   kTotalsOnly = 100,         // PgUp: the totals box refreshes only its two total lines
   kRasterCreationCall = 104, // the private tip entry runs for a raster creation
@@ -68,6 +70,9 @@ struct ProgramState {
   // The dialogs' working copy of a group table, cleared with the info area.
   std::array<std::uint8_t, game::kGroupTableBytes> groupTableWork{};
   bool totalsDrawn = false;    // the totals box is on the screen
+
+  // The printer setup, read at start (print/print_settings.h).
+  print::PrintSettings printSettings;
 };
 
 // The program's one instance.

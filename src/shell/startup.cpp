@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "print/print_screens.h"
 #include "shell/bookkeeping.h"
 #include "shell/commands.h"
 #include "shell/main_loop.h"
@@ -33,7 +34,7 @@ void StartToolkit() {
   ui::ResetWindows();
   ui::ResetMenuWindows();
   ui::InitCursor();
-  // The printer device is opened when something is first printed.
+  // Prints go to the spooler or into PDF files; no device is held open.
 }
 
 }  // namespace
@@ -41,6 +42,7 @@ void StartToolkit() {
 void StartProgram(ProgramState& state) {
   StartToolkit();
   state.settings = ReadSettings("Wettkron.ini");
+  print::LoadPrintSettings(state);
   ui::Colours().colourMode = state.settings.colourDisplay;
   state.gameSaved = true;
   state.customerNumber.clear();

@@ -100,6 +100,20 @@ int ParseInteger(std::string_view text) {
   return 0;
 }
 
+std::int32_t ParseInteger32(std::string_view text) {
+  const std::string s = StripBlanks(text);
+  const std::size_t from = !s.empty() && s[0] == '+' ? 1 : 0;
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(s.data() + from, s.data() + s.size(), value);
+  if (s.size() > from && ec == std::errc() && end == s.data() + s.size() &&
+      !(from == 1 && s.size() > 1 && s[1] == '-')) {
+    g_parseError = kParseOk;
+    return value;
+  }
+  g_parseError = kParseNotWhole;
+  return 0;
+}
+
 std::string FormatDate(int day, int month, int year) {
   if (!InRange(1, 31, day) || !InRange(1, 12, month) || !InRange(1900, 2099, year))
     return "00.00.0000";

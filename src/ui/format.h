@@ -26,6 +26,9 @@ std::string StripBlanks(std::string_view text);
 std::string RightAligned(std::string text, std::size_t width);
 double ParseReal(std::string_view text);
 int ParseInteger(std::string_view text);
+// The same for the 32-bit money fields: a whole number from -2147483648 to
+// 2147483647, otherwise 0 with kParseNotWhole.
+std::int32_t ParseInteger32(std::string_view text);
 std::string FormatDate(int day, int month, int year);
 std::string FormatTime(int hours, int minutes, int seconds, int hundredths, bool withSeconds,
                        bool withHundredths);

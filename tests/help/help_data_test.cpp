@@ -35,6 +35,8 @@ constexpr std::string_view kProgramTopics[] = {
     "601", "602", "603",
     // The reports the file viewer lists.
     "Gewinn.txt", "Ergkun.txt",
+    // The print setup, the print notice and the export dialogs.
+    "Druckereinstellung", "Druckausgabe", "Textdatei",
 };
 
 std::string ShippedFile(const std::string& name) {

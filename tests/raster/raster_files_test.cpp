@@ -46,6 +46,9 @@ TEST(RasterFiles, NameCarriesTheCountsOfTwoWayAndThreeWayMatches) {
     EXPECT_EQ(b, c.b);
     EXPECT_EQ(BuildRasterFileName("C:\\TIPORAX", "Test1", a, b), c.name);
   }
+  // A name from a game file that would lead out of "\RST\" names no file.
+  for (const char* name : {"..\\Kund", "../x", "C:x", "", "*"})
+    EXPECT_EQ(BuildRasterFileName("C:\\TIPORAX", name, 4, 4), "") << name;
 }
 
 }  // namespace

@@ -21,6 +21,22 @@ TEST(RasterStore, NamesThatStayInsideTheRasterDirectory) {
   for (const Case& c : cases) EXPECT_EQ(IsSafeRasterName(c.name), c.safe) << c.name;
 }
 
+TEST(RasterStore, FileNamesAndTypedNames) {
+  struct FileCase { const char* name; bool safe; };
+  const FileCase files[] = {
+      {"TEST1.4_4", true}, {"RASTNEU.TMP", true}, {"TEST", true},   {"TEST1.4_44", false},
+      {"A.B.C", false},    {"..", false},         {".4_4", false},  {"..\\X.4_4", false},
+      {"*.*", false},      {"C:X.4_4", false},    {"TEST1.", false}, {"TEST12345.4_4", false},
+  };
+  for (const FileCase& c : files) EXPECT_EQ(IsSafeRasterFileName(c.name), c.safe) << c.name;
+  struct TextCase { const char* typed; const char* name; };
+  const TextCase texts[] = {
+      {"TEST", "TEST"}, {"TEST.TXT", "TEST"}, {"TE ST", "TEST"}, {" T.4_4 ", "T"},
+      {"..", ""},       {"A\\B", "A\\B"},     {"C:X.TXT", "C:X"},
+  };
+  for (const TextCase& c : texts) EXPECT_EQ(RasterNameFromText(c.typed), c.name) << c.typed;
+}
+
 TEST(RasterStore, ExtensionGivesTheMatchCounts) {
   struct Case { const char* name; bool ok; int a; int b; };
   const Case cases[] = {
@@ -50,6 +66,24 @@ TEST(RasterStore, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(rows, std::string("\x02\x02", 2));
   EXPECT_FALSE(std::filesystem::exists(dir / "RST" / kRasterTempName));
   EXPECT_EQ(ReadRasterFile(dir.string() + "/RST/NONE.1_1", rows), 2);
+
+  // Block by block: abandoned, the old raster stays; finished, the new one
+  // stands in its place.
+  RasterFileWriter writer;
+  ASSERT_EQ(BeginRasterFile(writer, path), 0);
+  ASSERT_EQ(WriteRasterBlock(writer, std::string("\x01\x01", 2)), 0);
+  AbandonRasterFile(writer);
+  ASSERT_EQ(ReadRasterFile(path, rows), 0);
+  EXPECT_EQ(rows, std::string("\x02\x02", 2));
+  EXPECT_FALSE(std::filesystem::exists(dir / "RST" / kRasterTempName));
+  ASSERT_EQ(BeginRasterFile(writer, path), 0);
+  ASSERT_EQ(WriteRasterBlock(writer, std::string("\x01\x02", 2)), 0);
+  ASSERT_EQ(WriteRasterBlock(writer, std::string("\x02\x01", 2)), 0);
+  EXPECT_EQ(writer.blocksWritten, 2);
+  ASSERT_EQ(FinishRasterFile(writer), 0);
+  ASSERT_EQ(ReadRasterFile(path, rows), 0);
+  EXPECT_EQ(rows, std::string("\x01\x02\x02\x01", 4));
+  EXPECT_FALSE(std::filesystem::exists(dir / "RST" / kRasterTempName));
   std::filesystem::remove_all(dir);
 }
 

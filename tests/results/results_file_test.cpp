@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "results_fixture.h"
+
 namespace tiporax::results {
 namespace {
 
@@ -42,6 +44,50 @@ TEST(ResultsFile, RecordsRoundTripLittleEndianAndAShortTailIsIgnored) {
   std::filesystem::remove(dir / "TOTOerg.vgl");
   EXPECT_EQ(ReadAllRounds(ResultsFilePath(dir.string()), rounds), 2);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tiporax::results
+
+namespace tiporax::results {
+namespace {
+
+class RoundStore : public testing::ResultsDirectory {
+ protected:
+  std::string path() const { return ResultsFilePath(kDir); }
+};
+
+TEST_F(RoundStore, OverwritesTheSameRoundInPlaceAndAppendsANewOne) {
+  EXPECT_EQ(StoreRoundRecord(path(), testing::Round(12, 94, "111111111111", 250000)), 0);
+  EXPECT_EQ(Read("TOTOerg.vgl").size(), 84u);  // a missing file is made
+  EXPECT_EQ(StoreRoundRecord(path(), testing::Round(13, 94, "222222222222")), 0);
+  EXPECT_EQ(StoreRoundRecord(path(), testing::Round(12, 94, "XXXXXXXXXXXX", 7)), 0);
+  const std::string bytes = Read("TOTOerg.vgl");
+  ASSERT_EQ(bytes.size(), 168u);
+  EXPECT_EQ(bytes.substr(0, 84), testing::RoundBytes(testing::Round(12, 94, "XXXXXXXXXXXX", 7)));
+  EXPECT_EQ(bytes.substr(84), testing::RoundBytes(testing::Round(13, 94, "222222222222")));
+
+  RoundResult found;
+  EXPECT_EQ(LookUpRoundRecord(path(), 13, 94, found), 0);
+  EXPECT_EQ(found.results[0], 2);
+  EXPECT_EQ(LookUpRoundRecord(path(), 13, 95, found), kNoRoundStored);
+  EXPECT_EQ(ReadLastRound(path(), found), 0);
+  EXPECT_EQ(found.round, 13);
+}
+
+TEST_F(RoundStore, ANewRoundWritesOverATornTail) {
+  Write("TOTOerg.vgl", testing::RoundBytes(testing::Round(1, 95, "111111111111")) + "torn");
+  EXPECT_EQ(StoreRoundRecord(path(), testing::Round(2, 95, "111111111111")), 0);
+  const std::string bytes = Read("TOTOerg.vgl");
+  ASSERT_EQ(bytes.size(), 168u);
+  EXPECT_EQ(bytes.substr(84), testing::RoundBytes(testing::Round(2, 95, "111111111111")));
+}
+
+TEST_F(RoundStore, TheLastRoundOfAnEmptyOrMissingFile) {
+  RoundResult last;
+  EXPECT_EQ(ReadLastRound(path(), last), 2);
+  Write("TOTOerg.vgl", "");
+  EXPECT_EQ(ReadLastRound(path(), last), kNoRoundStored);
 }
 
 }  // namespace

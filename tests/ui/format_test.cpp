@@ -88,6 +88,19 @@ TEST(ParseInteger, AcceptsWholeNumbersInSixteenBits) {
   }
 }
 
+TEST(ParseInteger32, AcceptsTheMoneyRangeAndGivesZeroOtherwise) {
+  const ParseCase cases[] = {
+      {"250000", 250000, 0},           {" 1 234 567 ", 1234567, 0}, {"+7", 7, 0},
+      {"2147483647", 2147483647, 0},   {"-2147483648", INT32_MIN, 0},
+      {"2147483648", 0, 20},           {"12.5", 0, 20},             {"1e5", 0, 20},
+      {"+-1", 0, 20},                  {"", 0, 20},                 {"12a", 0, 20},
+  };
+  for (const ParseCase& c : cases) {
+    EXPECT_EQ(ParseInteger32(c.text), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(TakeParseError(), c.error) << "'" << c.text << "'";
+  }
+}
+
 TEST(ParseReal, AcceptsOnlyPlainDecimalNumbers) {
   const ParseCase cases[] = {
       {"12,5", 12.5, 0},  {"12.5", 12.5, 0},   {" - 1 ", -1, 0},    {"+0.25", 0.25, 0},

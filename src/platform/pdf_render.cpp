@@ -1,0 +1,176 @@
+#include "platform/pdf_render.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/dospath.h"
+
+namespace tiporax::platform {
+namespace {
+
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+constexpr double kMarginPoints = 10 * kPointsPerMillimetre;
+
+struct PaperPoints {
+  double width;
+  double height;
+};
+
+PaperPoints PointsOf(PaperSize paper) {
+  if (paper == PaperSize::Letter) return {612, 792};
+  return {210 * kPointsPerMillimetre, 297 * kPointsPerMillimetre};
+}
+
+cairo_surface_t* SurfaceOf(PdfDocument& document) {
+  return static_cast<cairo_surface_t*>(document.surface);
+}
+cairo_t* ContextOf(PdfDocument& document) { return static_cast<cairo_t*>(document.context); }
+
+int ErrorOf(cairo_status_t status) {
+  switch (status) {
+    case CAIRO_STATUS_SUCCESS: return kPdfOk;
+    case CAIRO_STATUS_WRITE_ERROR:
+    case CAIRO_STATUS_NO_MEMORY: return kPdfWriteFailed;
+    default: return kPdfCannotCreate;
+  }
+}
+
+int StatusOf(PdfDocument& document) {
+  if (document.context != nullptr) {
+    const int error = ErrorOf(cairo_status(ContextOf(document)));
+    if (error != kPdfOk) return error;
+  }
+  return ErrorOf(cairo_surface_status(SurfaceOf(document)));
+}
+
+void Close(PdfDocument& document) {
+  if (document.context != nullptr) cairo_destroy(ContextOf(document));
+  if (document.surface != nullptr) cairo_surface_destroy(SurfaceOf(document));
+  document.context = nullptr;
+  document.surface = nullptr;
+}
+
+// The toy font API would silently fall back to another face; the pages
+// are laid out for this one, so its absence is an error.
+bool FontMatches() {
+  if (FcInit() == FcFalse) return false;
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kPdfFontFamily));
+  if (pattern == nullptr) return false;
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  bool found = false;
+  if (match != nullptr) {
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family != nullptr)
+      found = std::strcmp(reinterpret_cast<const char*>(family), kPdfFontFamily) == 0;
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// Code page 437 to UTF-8 for the font; control bytes have no glyph on paper.
+std::string PrintableUtf8(std::string_view line) {
+  std::string shown(line.substr(0, kPdfPageColumns));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  return cp437::ToUtf8(shown);
+}
+
+}  // namespace
+
+bool PdfFontInstalled() {
+  static const bool installed = FontMatches();
+  return installed;
+}
+
+int BeginPdf(PdfDocument& document, std::string_view programPath, PaperSize paper) {
+  Close(document);
+  document.pages = 0;
+  if (!PdfFontInstalled()) return kPdfFontMissing;
+  const auto host = ToHostPath(programPath);
+  if (!host) return kPdfCannotCreate;
+  document.hostPath = *host;
+  // cairo opens the file lazily; probe it here so a bad path is told apart
+  // from a full disk.
+  std::FILE* probe = std::fopen(document.hostPath.c_str(), "wb");
+  if (probe == nullptr) return kPdfCannotCreate;
+  std::fclose(probe);
+
+  const PaperPoints size = PointsOf(paper);
+  document.surface = cairo_pdf_surface_create(document.hostPath.c_str(), size.width, size.height);
+  document.context = cairo_create(SurfaceOf(document));
+  if (const int error = StatusOf(document); error != kPdfOk) {
+    AbandonPdf(document);
+    return error;
+  }
+  cairo_t* cr = ContextOf(document);
+  cairo_select_font_face(cr, kPdfFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, 1.0);
+  cairo_text_extents_t one{};
+  cairo_text_extents(cr, "M", &one);
+  const double advance = one.x_advance > 0 ? one.x_advance : 0.6;
+  const double usableWidth = size.width - 2 * kMarginPoints;
+  const double usableHeight = size.height - 2 * kMarginPoints;
+  document.lineHeight = usableHeight / kPdfPageLines;
+  document.fontSize = std::min(usableWidth / (kPdfPageColumns * advance), document.lineHeight);
+  document.left = (size.width - kPdfPageColumns * advance * document.fontSize) / 2;
+  document.top = kMarginPoints;
+  cairo_set_font_size(cr, document.fontSize);
+  return StatusOf(document);
+}
+
+int AddPdfPage(PdfDocument& document, const std::vector<std::string>& lines) {
+  if (document.context == nullptr) return kPdfCannotCreate;
+  cairo_t* cr = ContextOf(document);
+  cairo_font_extents_t font{};
+  cairo_font_extents(cr, &font);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  const int count = std::min(static_cast<int>(lines.size()), kPdfPageLines);
+  for (int i = 0; i < count; ++i) {
+    if (lines[i].empty()) continue;
+    cairo_move_to(cr, document.left, document.top + i * document.lineHeight + font.ascent);
+    const std::string text = PrintableUtf8(lines[i]);
+    cairo_show_text(cr, text.c_str());
+  }
+  cairo_show_page(cr);
+  ++document.pages;
+  return StatusOf(document);
+}
+
+// cairo does not see every failed write (stdio keeps the last buffer until
+// the close), so the file is read back: a whole PDF ends with its end mark.
+bool EndsAsPdf(const std::string& hostPath) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (file == nullptr) return false;
+  char tail[64] = {};
+  std::size_t got = 0;
+  if (std::fseek(file, -static_cast<long>(sizeof tail), SEEK_END) == 0)
+    got = std::fread(tail, 1, sizeof tail, file);
+  std::fclose(file);
+  return std::string_view(tail, got).find("%%EOF") != std::string_view::npos;
+}
+
+int FinishPdf(PdfDocument& document) {
+  if (document.surface == nullptr) return kPdfCannotCreate;
+  cairo_surface_finish(SurfaceOf(document));
+  int error = StatusOf(document);
+  Close(document);
+  if (error == kPdfOk && !EndsAsPdf(document.hostPath)) error = kPdfWriteFailed;
+  return error;
+}
+
+void AbandonPdf(PdfDocument& document) {
+  Close(document);
+  if (!document.hostPath.empty()) std::remove(document.hostPath.c_str());
+}
+
+}  // namespace tiporax::platform

@@ -1,0 +1,46 @@
+#include "print/game_tips.h"
+
+#include <cstring>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "results/results_file.h"
+#include "ui/format.h"
+
+namespace tiporax::print {
+
+bool HasCurrentGame(const shell::ProgramState& state) {
+  return !state.customerNumber.empty() && state.gameNumber != 0 &&
+         (state.gameKind == game::kGameSystem || state.gameKind == game::kGamePrivate ||
+          state.gameKind == game::kGameRaster);
+}
+
+bool ReadGameTips(const shell::ProgramState& state, std::vector<game::TipRow>& tips) {
+  tips.clear();
+  if (state.workFile.empty()) return false;
+  std::string bytes;
+  if (platform::ReadFileBytes(state.workFile, bytes) != 0) return false;
+  const std::size_t rows = bytes.size() / game::kTipRowBytes;
+  tips.resize(rows);
+  for (std::size_t r = 0; r < rows; ++r)
+    std::memcpy(tips[r].data(), bytes.data() + r * game::kTipRowBytes, game::kTipRowBytes);
+  return true;
+}
+
+std::string TodayText() {
+  const platform::CalendarDate today = platform::Today();
+  return ui::FormatDate(today.day, today.month, today.year);
+}
+
+GameHeading HeadingOf(const shell::ProgramState& state) {
+  GameHeading heading;
+  heading.customer = state.customerName;
+  heading.game = state.gameName;
+  std::vector<results::RoundResult> rounds;
+  results::ReadAllRounds(results::ResultsFilePath(state.settings.programDirectory), rounds);
+  heading.round = NextRoundText(rounds);
+  heading.date = TodayText();
+  return heading;
+}
+
+}  // namespace tiporax::print

@@ -1,0 +1,103 @@
+// The print menu's commands and the two text exports.
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/process.h"
+#include "print/game_tips.h"
+#include "print/layouts.h"
+#include "print/print_output.h"
+#include "print/print_screens.h"
+#include "print/text_export.h"
+#include "results/results_file.h"
+#include "ui/message_box.h"
+#include "ui/status.h"
+
+namespace tiporax::print {
+namespace {
+
+// Status messages of the prints.
+constexpr int kStatusCoupons = 59;
+constexpr int kStatusRaster = 60;
+constexpr int kStatusProtocol = 61;
+constexpr int kStatusResults = 63;
+constexpr int kStatusWinReport = 65;
+
+constexpr char kWinReportFile[] = "Gewinn.TxT";
+
+std::string GameBase(const shell::ProgramState& state) {
+  return state.customerNumber + "_" + state.gameNumberText;
+}
+
+bool RefuseWithoutGame(const shell::ProgramState& state) {
+  if (HasCurrentGame(state)) return false;
+  ui::MessageBox("Kein aktuelles Spiel");
+  return true;
+}
+
+void PrintTips(shell::ProgramState& state, bool coupons) {
+  if (RefuseWithoutGame(state)) return;
+  std::vector<game::TipRow> tips;
+  if (!ReadGameTips(state, tips) || tips.empty()) {
+    ui::MessageBox("Keine Tips vorhanden");
+    return;
+  }
+  ui::ShowStatus(coupons ? kStatusCoupons : kStatusRaster);
+  const GameHeading heading = HeadingOf(state);
+  const PrintDocument document = coupons
+                                     ? CouponPrint(heading, tips, state.printSettings.tipsPerCoupon)
+                                     : RasterPrint(heading, tips);
+  DeliverPrint(state.settings.programDirectory, document, state.printSettings, GameBase(state));
+}
+
+void PrintProtocol(shell::ProgramState& state) {
+  if (RefuseWithoutGame(state)) return;
+  ui::ShowStatus(kStatusProtocol);
+  DeliverPrint(state.settings.programDirectory, ProtocolPrint(state, HeadingOf(state)),
+               state.printSettings, GameBase(state));
+}
+
+// The report of the last win determination, as the viewer shows it.
+void PrintWinReport(shell::ProgramState& state) {
+  std::vector<std::string> lines;
+  if (platform::ReadTextLines(kWinReportFile, lines) != 0) {
+    ui::MessageBox("Keine Gewinnermittlung vorhanden");
+    return;
+  }
+  ui::ShowStatus(kStatusWinReport);
+  DeliverPrint(state.settings.programDirectory, WinReportPrint(lines), state.printSettings,
+               HasCurrentGame(state) ? GameBase(state) : std::string());
+}
+
+void PrintRoundResults(shell::ProgramState& state) {
+  std::vector<results::RoundResult> rounds;
+  const int error =
+      results::ReadAllRounds(results::ResultsFilePath(state.settings.programDirectory), rounds);
+  if (error != 0 && error != platform::kDosFileNotFound) {
+    ui::MessageBox("Ergebnisdatei nicht lesbar");
+    return;
+  }
+  ui::ShowStatus(kStatusResults);
+  DeliverPrint(state.settings.programDirectory, ResultsPrint(rounds, TodayText()),
+               state.printSettings, "");
+}
+
+}  // namespace
+
+void RunPrintWork(shell::ProgramState& state, PrintWork work) {
+  switch (work) {
+    case PrintWork::kGameCoupons: PrintTips(state, true); break;
+    case PrintWork::kGameRaster: PrintTips(state, false); break;
+    case PrintWork::kProtocol: PrintProtocol(state); break;
+    case PrintWork::kWinReport: PrintWinReport(state); break;
+    case PrintWork::kRoundResults: PrintRoundResults(state); break;
+    case PrintWork::kSetup: PrinterSetup(state); break;
+    case PrintWork::kExportTips:
+      if (!RefuseWithoutGame(state)) ExportTips(state);
+      break;
+    case PrintWork::kExportSystem:
+      if (!RefuseWithoutGame(state)) ExportSystem(state);
+      break;
+  }
+}
+
+}  // namespace tiporax::print

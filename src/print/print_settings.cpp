@@ -1,0 +1,71 @@
+#include "print/print_settings.h"
+
+#include <vector>
+
+#include "platform/files.h"
+
+namespace tiporax::print {
+namespace {
+
+constexpr std::string_view kQueueKey = "Drucker=";
+constexpr std::string_view kPaperKey = "Papier=";
+constexpr std::string_view kTipsKey = "Tips/Schein=";
+constexpr std::string_view kLetter = "Letter";
+constexpr std::string_view kA4 = "A4";
+
+bool Starts(std::string_view line, std::string_view key) {
+  return line.substr(0, key.size()) == key;
+}
+
+int TipsValue(std::string_view text) {
+  if (text.empty() || text.size() > 2) return kDefaultTipsPerCoupon;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return kDefaultTipsPerCoupon;
+    value = value * 10 + (c - '0');
+  }
+  return value >= 1 ? value : kDefaultTipsPerCoupon;
+}
+
+}  // namespace
+
+std::string PrintSettingsPath(std::string_view programDirectory) {
+  return std::string(programDirectory) + "\\" + kPrintSettingsFileName;
+}
+
+PrintSettings ReadPrintSettings(std::string_view path) {
+  PrintSettings settings;
+  std::vector<std::string> lines;
+  if (platform::ReadTextLines(path, lines) != 0) return settings;
+  for (const std::string& line : lines) {
+    const std::string_view text = line;
+    if (Starts(text, kQueueKey)) {
+      settings.queue = text.substr(kQueueKey.size());
+    } else if (Starts(text, kPaperKey)) {
+      settings.paper = text.substr(kPaperKey.size()) == kLetter ? platform::PaperSize::Letter
+                                                                : platform::PaperSize::A4;
+    } else if (Starts(text, kTipsKey)) {
+      settings.tipsPerCoupon = TipsValue(text.substr(kTipsKey.size()));
+    }
+  }
+  return settings;
+}
+
+int WritePrintSettings(std::string_view path, const PrintSettings& settings) {
+  const std::vector<std::string> lines = {
+      std::string(kQueueKey) + settings.queue,
+      std::string(kPaperKey) +
+          std::string(settings.paper == platform::PaperSize::Letter ? kLetter : kA4),
+      std::string(kTipsKey) + std::to_string(settings.tipsPerCoupon),
+  };
+  const std::string temporary = std::string(path) + ".$$$";
+  if (const int error = platform::WriteTextLines(temporary, lines); error != 0) {
+    platform::DeleteFile(temporary);
+    return error;
+  }
+  const int error = platform::ReplaceFile(temporary, path);
+  if (error != 0) platform::DeleteFile(temporary);
+  return error;
+}
+
+}  // namespace tiporax::print

@@ -1,0 +1,163 @@
+// The protocol of the current game's entries.
+#include "platform/cp437.h"
+#include "print/layouts.h"
+#include "raster/raster_files.h"
+#include "ui/format.h"
+
+namespace tiporax::print {
+namespace {
+
+using namespace tiporax::literals;
+
+// The three lines each of the group filters counts, and its name.
+struct FilterText {
+  std::string_view name;
+  std::string_view lines[3];
+};
+const FilterText kGroupFilters[3] = {
+    {"Tipart-Filter", {"GT", "AT", "ÜT"_cp}},
+    {"Ergebnisfilter", {"1", "2", "X"}},
+    {"Bindungsfilter", {"1", "2", "X"}},
+};
+constexpr std::string_view kInterruptionName = "Unterbrechungs-Filter";
+constexpr std::uint8_t kNoUpperBound = 15;
+
+std::string Members(game::FilterBlock& block, int filter, int group) {
+  std::string text = "Gruppe " + RightAligned(std::to_string(group), 2) + ":  Spiele";
+  for (int m = 1; m <= game::kMatches; ++m)
+    if (block.member(filter, group, m) != 0) text += " " + std::to_string(m);
+  return text;
+}
+
+// "2 .. 5"; a blank side is no bound.
+std::string Bounds(std::uint8_t minimum, std::uint8_t maximum, bool blankMaximumIsOpen) {
+  const std::string low = minimum == 0 && blankMaximumIsOpen ? "" : std::to_string(minimum);
+  const bool open = blankMaximumIsOpen && (maximum == 0 || maximum == kNoUpperBound);
+  const std::string high = open ? "" : std::to_string(maximum);
+  return RightAligned(low, 2) + " .. " + high;
+}
+
+void AddGroupFilter(ProtocolBlocks& out, game::FilterBlock& block, int filter) {
+  const FilterText& text = kGroupFilters[filter];
+  out.push_back({"  " + std::string(text.name)});
+  const int groups = std::min<int>(block.groupCount(filter), 12);
+  if (groups == 0) out.push_back({"    keine Gruppen"});
+  for (int g = 1; g <= groups; ++g) {
+    std::vector<std::string> lines{"    " + Members(block, filter, g)};
+    std::string bounds = "               ";
+    for (int line = 1; line <= 3; ++line) {
+      std::string entry =
+          std::string(text.lines[line - 1]) + " " +
+          Bounds(block.minimum(filter, g, line), block.maximum(filter, g, line), true);
+      entry.resize(18, ' ');
+      bounds += entry;
+    }
+    lines.push_back(bounds);
+    out.push_back(lines);
+  }
+}
+
+void AddInterruptionFilter(ProtocolBlocks& out, game::FilterBlock& block) {
+  out.push_back({"  " + std::string(kInterruptionName)});
+  const int groups = std::min<int>(block.groupCount(game::kFilterInterruption), 12);
+  if (groups == 0) out.push_back({"    keine Gruppen"});
+  for (int g = 1; g <= groups; ++g) {
+    out.push_back({"    " + Members(block, game::kFilterInterruption, g),
+                   "               Unterbrechungen " +
+                       Bounds(block.interruptionMinimum(g), block.interruptionMaximum(g), false)});
+  }
+}
+
+std::string CountLine(std::string_view label, long long tips, long long price) {
+  std::string line = std::string(label);
+  PutAt(line, 30, RightAligned(ui::FormatGrouped(tips), 11));
+  PutAt(line, 46, "Kosten:");
+  PutAt(line, 54, RightAligned(MoneyText(tips * price), 16));
+  return line;
+}
+
+}  // namespace
+
+std::string KindText(std::uint8_t gameKind) {
+  switch (gameKind) {
+    case game::kGameSystem: return "System Spiel";
+    case game::kGamePrivate: return "Privat Spiel";
+    case game::kGameRaster: return "Raster Spiel";
+    default: return "kein Spiel";
+  }
+}
+
+std::string MoneyText(long long amount) { return ui::FormatGrouped(amount) + ",--"; }
+
+ProtocolBlocks ProtocolContent(const shell::ProgramState& state, const GameHeading& heading) {
+  ProtocolBlocks out;
+  const auto line = [&out](std::string text) { out.push_back({std::move(text)}); };
+  line("Kunde    : " + heading.customer);
+  line("Spiel    : " + heading.game);
+  line("Spielart : " + KindText(state.gameKind));
+  if (state.gameKind == game::kGameRaster) {
+    int twoWay = 0;
+    int threeWay = 0;
+    raster::CountRasterMatches(state.matchSelection, twoWay, threeWay);
+    line("Raster   : " + state.rasterName + "." + raster::CountChar(twoWay) + "_" +
+         raster::CountChar(threeWay));
+  }
+  line("");
+  if (state.gameKind != game::kGamePrivate) {
+    std::vector<std::string> grid{"                GT   AT   " + std::string("ÜT"_cp)};
+    for (int m = 1; m <= game::kMatches; ++m) {
+      std::string row = "Spiel " + RightAligned(std::to_string(m), 2);
+      for (int c = 0; c < 3; ++c)
+        PutAt(row, 17 + 5 * c, std::string(1, game::OutcomeChar(state.matchSelection.at(m, c))));
+      row.erase(row.find_last_not_of(' ') + 1);
+      grid.push_back(row);
+    }
+    out.push_back(grid);
+    line("");
+  }
+
+  game::FilterBlock block = state.filters;
+  line("Aktive Filter:");
+  bool any = false;
+  for (int f = game::kFilterTipType; f <= game::kFilterLink; ++f) {
+    if (!block.active(f)) continue;
+    any = true;
+    AddGroupFilter(out, block, f);
+  }
+  if (block.active(game::kFilterInterruption)) {
+    any = true;
+    AddInterruptionFilter(out, block);
+  }
+  if (!any) line("  keine");
+  line("");
+
+  const long long price = state.settings.priceTip;
+  const std::string_view full = state.gameKind == game::kGameRaster    ? "Tips im Raster"
+                                : state.gameKind == game::kGamePrivate ? "Tips privat"
+                                                                       : "Tips im Vollsystem";
+  line(CountLine(full, state.tipCount, price));
+  if (state.gameKind != game::kGamePrivate) {
+    if (state.storedTipCount != 0)
+      line(CountLine("Tips nach den Filtern", state.storedTipCount, price));
+    else
+      line("Tips nach den Filtern        noch nicht berechnet");
+  }
+  line("Preis pro Tip: " + MoneyText(price));
+  return out;
+}
+
+PrintDocument ProtocolPrint(const shell::ProgramState& state, const GameHeading& heading) {
+  PrintDocument document;
+  document.title = "Protokoll " + heading.customer + " " + heading.game;
+  document.fileKind = "Protokoll";
+  std::string top = "TIPORAX";
+  PutAt(top, 30, "Protokoll");
+  PutAt(top, 70, heading.date);
+  document.head = {top, std::string(kPageColumns, '='), ""};
+  for (const std::vector<std::string>& lines : ProtocolContent(state, heading))
+    AddBlock(document, lines);
+  FinishPages(document);
+  return document;
+}
+
+}  // namespace tiporax::print

@@ -1,0 +1,28 @@
+// The text exports of the current game: its tips as lines of twelve
+// symbols with CR LF (the text file the raster import reads), and its
+// selection and filters as a readable text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_model.h"
+#include "shell/program_state.h"
+
+namespace tiporax::print {
+
+std::string TipsText(const std::vector<game::TipRow>& tips);
+std::string SystemText(const shell::ProgramState& state);
+
+// Through a temporary file beside it and a rename; the file layer's error.
+int WriteExportFile(std::string_view path, std::string_view bytes);
+
+// The default file of an export below "\Spiele\".
+std::string ExportDefaultPath(const shell::ProgramState& state, bool system);
+
+// 502 and 503: asks for the file, asks before overwriting, writes, tells.
+void ExportTips(shell::ProgramState& state);
+void ExportSystem(shell::ProgramState& state);
+
+}  // namespace tiporax::print

@@ -1,0 +1,223 @@
+// "Raster anlegen": a raster from the tips typed in the " Raster-Eingabe ".
+// The private tip file that holds them stays until the raster is written, so
+// that an error or an Esc gives the user back every tip.
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_dialog_parts.h"
+#include "raster/raster_kinds.h"
+#include "raster/raster_screens.h"
+#include "raster/raster_store.h"
+#include "shell/menu_state.h"
+#include "ui/box_parts.h"
+#include "ui/button_pair.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
+#include "ui/screen_stack.h"
+#include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
+
+namespace tiporax::raster {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr int kShadowLeft = 24, kShadowTop = 7, kShadowRight = 59, kShadowBottom = 15;
+constexpr int kBoxX = 22, kBoxTop = 6, kBoxBottom = 14, kBoxInner = 34;
+constexpr int kTitleColumn = 30;
+constexpr int kFieldRow = 9;
+constexpr int kStatusName = 106, kStatusReading = 60;
+
+constexpr NameFieldLayout kNameField{.fieldColumn = 42, .fieldRow = kFieldRow,
+                                     .length = kMaxRasterNameLength, .buttonX = 25,
+                                     .buttonY = 11, .fieldStatus = kStatusName, .helpTopic = ""};
+
+constexpr std::size_t kTipBytes = game::kTipRowBytes;
+constexpr std::size_t kBlockTips = 2000;
+
+void DrawDialog() {
+  ui::FullScreenWindow();
+  ui::ClearRectangle(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom, 0);
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  ui::WriteAt(kBoxX, kBoxTop, ui::DoubleFrameTop(kBoxInner));
+  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kBoxInner));
+  ui::WriteAt(kBoxX, kFieldRow, "║     Dateiname    [        ]      ║"_cp);
+  ui::WriteAt(kBoxX, kBoxBottom, ui::DoubleFrameBottom(kBoxInner));
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+  ui::WriteAt(kTitleColumn, kBoxTop, " Raster erstellen ");
+  ui::DrawButtonPair(kNameField.buttonX, kNameField.buttonY, "OK", "Esc");
+}
+
+std::string PrivateTipFile(const shell::ProgramState& state) {
+  return state.settings.programDirectory + "\\Kunden\\" + state.customerNumber + "_" +
+         state.gameNumberText + ".spp";
+}
+
+enum class TakeOver { Done, Missing, BadTip };
+
+// Copies the checked tips into the intermediate file, 2000 at a time, and
+// notes their symbols. A tip with a code outside 1 to 3, an incomplete last
+// tip, an empty file and a failed read are reported as the tip where they
+// occur.
+TakeOver TakeOverTips(const std::string& tipPath, const std::string& intermediate,
+                      SymbolsSeen& seen) {
+  platform::BinaryFile tips;
+  platform::BinaryFile copy;
+  if (platform::OpenBinary(tips, tipPath, platform::OpenMode::Read) != 0) return TakeOver::Missing;
+  if (platform::OpenBinary(copy, intermediate, platform::OpenMode::Create) != 0) {
+    platform::CloseBinary(tips);
+    return TakeOver::Missing;
+  }
+  ui::ShowStatus(kStatusReading);
+  ui::PushScreen();
+  ui::ShowWaitBox("Datei wird gelesen");
+  std::string block(kBlockTips * kTipBytes, '\0');
+  long tipNumber = 0;
+  long badTip = 0;
+  for (;;) {
+    std::size_t got = 0;
+    if (platform::ReadBlock(tips, block.data(), block.size(), got) != 0) {
+      badTip = tipNumber + 1;  // unreadable: reported like a bad tip, nothing is written
+      break;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
+    std::size_t whole = 0;
+    for (; whole + kTipBytes <= got; whole += kTipBytes) {
+      ++tipNumber;
+      if (!NoteRow(seen, bytes + whole)) {
+        badTip = tipNumber;
+        break;
+      }
+    }
+    if (badTip == 0 && whole < got) badTip = tipNumber + 1;  // an incomplete last tip
+    if (badTip == 0 && tipNumber == 0 && got < block.size()) badTip = 1;
+    if (badTip != 0) break;
+    if (const int error = platform::WriteBlock(copy, block.data(), whole)) {
+      platform::CloseBinary(copy);
+      platform::DeleteFile(intermediate);
+      EndOnDiskError(error, intermediate);
+    }
+    if (got < block.size()) break;
+  }
+  platform::CloseBinary(tips);
+  const int closeError = platform::CloseBinary(copy);
+  ui::PopScreen();
+  if (badTip != 0) {
+    platform::DeleteFile(intermediate);
+    ui::MessageBox("Fehler im Raster  Tip  " + std::to_string(badTip));
+    return TakeOver::BadTip;
+  }
+  if (closeError != 0) {
+    platform::DeleteFile(intermediate);
+    EndOnDiskError(closeError, intermediate);
+  }
+  return TakeOver::Done;
+}
+
+// The rows of the intermediate file's tips, 2000 tips a block, through the
+// temporary raster file. A failure ends the program; the tips are still in
+// the private tip file then, so the intermediate file goes first.
+void WriteRaster(const std::string& intermediate, const RasterLayout& layout,
+                 const std::string& rasterPath) {
+  RasterFileWriter writer;
+  const auto fail = [&](int error, std::string_view path) {
+    AbandonRasterFile(writer);
+    platform::DeleteFile(intermediate);
+    EndOnDiskError(error, path);
+  };
+  platform::BinaryFile copy;
+  if (const int error = platform::OpenBinary(copy, intermediate, platform::OpenMode::Read))
+    fail(error, intermediate);
+  if (const int error = BeginRasterFile(writer, rasterPath)) fail(error, writer.temp);
+  std::string block(kBlockTips * kTipBytes, '\0');
+  std::string rows;
+  for (;;) {
+    std::size_t got = 0;
+    if (const int error = platform::ReadBlock(copy, block.data(), block.size(), got)) {
+      platform::CloseBinary(copy);
+      fail(error, intermediate);
+    }
+    rows.clear();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(block.data());
+    for (std::size_t at = 0; at + kTipBytes <= got; at += kTipBytes)
+      AppendRasterRow(layout, bytes + at, rows);
+    if (const int error = WriteRasterBlock(writer, rows)) {
+      platform::CloseBinary(copy);
+      fail(error, rasterPath);
+    }
+    if (got < block.size()) break;
+  }
+  platform::CloseBinary(copy);
+  if (const int error = FinishRasterFile(writer)) fail(error, rasterPath);
+}
+
+}  // namespace
+
+void CreateRaster(shell::ProgramState& state) {
+  std::string typed;
+  std::string intermediate;  // set once the tips are taken over
+  SymbolsSeen seen;
+  for (;;) {
+    ui::PushScreen();
+    DrawDialog();
+    if (RunNameField(kNameField, typed) != FieldEnd::Accepted) {
+      // Back to the tip entry: the tips are still there.
+      if (!intermediate.empty()) platform::DeleteFile(intermediate);
+      ui::PopScreen();
+      state.dialogResult = shell::DialogResult::kRasterNameLeft;
+      return;
+    }
+    const std::string name = RasterNameFromText(typed);
+    if (!IsSafeRasterName(name)) {
+      RefuseRasterName();
+      ui::PopScreen();
+      continue;
+    }
+    if (intermediate.empty()) {
+      state.matchSelection = game::MatchSelection{};
+      seen = SymbolsSeen{};
+      const std::string path = RasterDirectory(state) + name;
+      const TakeOver taken = TakeOverTips(PrivateTipFile(state), path, seen);
+      if (taken == TakeOver::Missing) {
+        ui::MessageBox("Datei nicht vorhanden");
+        ui::PopScreen();
+        continue;
+      }
+      if (taken == TakeOver::BadTip) {
+        state.dialogResult = shell::DialogResult::kCancelled;
+        ui::PopScreen();
+        return;
+      }
+      intermediate = path;
+    }
+    const bool noBank = ReportMissingBankers(seen);
+    const bool wrongTwoWay = ReportWrongTwoWays(seen);
+    if (noBank || wrongTwoWay) {
+      platform::DeleteFile(intermediate);
+      state.dialogResult = shell::DialogResult::kCancelled;
+      ui::PopScreen();
+      return;
+    }
+    const RasterLayout layout = LayoutOf(seen);
+    const std::string rasterPath = RasterDirectory(state) + RasterFileName(name, layout);
+    if (platform::FileOpens(rasterPath)) {
+      ui::MessageBox("Datei bereits vorhanden");
+      ui::PopScreen();
+      continue;
+    }
+    WriteRaster(intermediate, layout, rasterPath);
+    shell::SetMenuState(state, shell::MenuState::kRasterCreated);
+    platform::DeleteFile(intermediate);
+    platform::DeleteFile(PrivateTipFile(state));  // its tips now live in the raster
+    state.rasterName = name;
+    ui::PopScreen();
+    return;
+  }
+}
+
+}  // namespace tiporax::raster

@@ -1,0 +1,39 @@
+// What the import and the creation dialogs share: the name field with its
+// button pair, the refusal of unsafe names, the raster directory and the
+// end of the program on a failed raster write.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/program_state.h"
+
+namespace tiporax::raster {
+
+// The field of a box drawn by the caller, with the "OK"/"Esc" pair below it.
+struct NameFieldLayout {
+  int fieldColumn;  // first cell of the field
+  int fieldRow;
+  int length;
+  int buttonX;
+  int buttonY;
+  int fieldStatus;             // status message while the field is edited
+  std::string_view helpTopic;  // F1 in the field; empty: F1 ends the field as any other key
+};
+
+enum class FieldEnd { Accepted, EscInField, EscButton };
+
+// Edits `text` until it is accepted (Enter or "OK" with a text that is not
+// empty) or left.
+FieldEnd RunNameField(const NameFieldLayout& layout, std::string& text);
+
+// The refusal of a name that could reach outside "\RST\".
+void RefuseRasterName();
+
+// ProgramDirectory + "\RST\".
+std::string RasterDirectory(const shell::ProgramState& state);
+
+// "Disk Fehler Programm wird beendet" and the end of the program.
+[[noreturn]] void EndOnDiskError(int error, std::string_view path);
+
+}  // namespace tiporax::raster

@@ -1,0 +1,164 @@
+// "Raster einlesen": a raster from a text file of tip lines, checked whole
+// before anything is written.
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "raster/raster_dialog_parts.h"
+#include "raster/raster_kinds.h"
+#include "raster/raster_screens.h"
+#include "raster/raster_store.h"
+#include "raster/raster_text_file.h"
+#include "ui/ask_yes_no.h"
+#include "ui/box_parts.h"
+#include "ui/button_pair.h"
+#include "ui/colours.h"
+#include "ui/message_box.h"
+#include "ui/screen_stack.h"
+#include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
+
+namespace tiporax::raster {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr int kShadowLeft = 14, kShadowTop = 7, kShadowRight = 69, kShadowBottom = 15;
+constexpr int kBoxX = 12, kBoxTop = 6, kBoxBottom = 14, kBoxInner = 54;
+constexpr int kTitleColumn = 30;
+constexpr int kFieldRow = 9;
+constexpr int kStatusTextFile = 88, kStatusChecking = 87, kStatusSaving = 89;
+
+constexpr NameFieldLayout kPathField{.fieldColumn = 25, .fieldRow = kFieldRow, .length = 40,
+                                     .buttonX = 25, .buttonY = 11,
+                                     .fieldStatus = kStatusTextFile, .helpTopic = "1021"};
+
+void DrawDialog() {
+  ui::FullScreenWindow();
+  ui::ClearRectangle(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom, 0);
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  ui::WriteAt(kBoxX, kBoxTop, ui::DoubleFrameTop(kBoxInner));
+  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kBoxInner));
+  ui::WriteAt(kBoxX, kFieldRow, std::string("║ Dateiname ["_cp) + std::string(40, ' ') + std::string("] ║"_cp));
+  ui::WriteAt(kBoxX, kBoxBottom, ui::DoubleFrameBottom(kBoxInner));
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+  ui::WriteAt(kTitleColumn, kBoxTop, " Textdatei einlesen ");
+  ui::DrawButtonPair(kPathField.buttonX, kPathField.buttonY, "OK", "Esc");
+}
+
+// The dialog on the screen stack (the command holds the screen slot); false
+// when it was left with Esc.
+bool AskTextFile(std::string& text) {
+  ui::PushScreen();
+  DrawDialog();
+  const FieldEnd end = RunNameField(kPathField, text);
+  ui::PopScreen();
+  return end == FieldEnd::Accepted;
+}
+
+std::string_view LastComponent(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+void ReportLine(long line) { ui::MessageBox("Fehler  Zeile " + std::to_string(line)); }
+
+// Pass 1 under its wait box, then the match kinds. False after a reported
+// error.
+bool CheckTextFile(TextRecordReader& reader, SymbolsSeen& seen) {
+  ui::ShowStatus(kStatusChecking);
+  ui::PushScreen();
+  ui::ShowWaitBox("Textdatei wird geprüft"_cp);
+  const long badLine = CheckTextLines(reader, seen);
+  CloseTextFile(reader);
+  ui::PopScreen();
+  if (badLine != 0) {
+    ReportLine(badLine);
+    return false;
+  }
+  return !ReportMissingBankers(seen) && !ReportWrongTwoWays(seen);
+}
+
+// Pass 2 into the temporary file, which then takes the raster's place.
+bool ConvertTextFile(const std::string& textPath, const SymbolsSeen& seen,
+                     const std::string& rasterPath) {
+  TextRecordReader reader;
+  if (OpenTextFile(reader, textPath) != 0) {
+    ui::MessageBox("Datei nicht vorhanden");
+    return false;
+  }
+  ui::PushScreen();
+  ui::ShowWaitBox("Raster wird gespeichert");
+  ui::ShowStatus(kStatusSaving);
+  RasterFileWriter writer;
+  if (const int error = BeginRasterFile(writer, rasterPath)) EndOnDiskError(error, writer.temp);
+  const Conversion done = ConvertTextLines(reader, seen, writer);
+  CloseTextFile(reader);
+  if (done.writeError != 0) {
+    AbandonRasterFile(writer);
+    EndOnDiskError(done.writeError, rasterPath);
+  }
+  if (done.badLine != 0) {
+    AbandonRasterFile(writer);
+    ui::PopScreen();
+    ReportLine(done.badLine);
+    return false;
+  }
+  if (const int error = FinishRasterFile(writer)) EndOnDiskError(error, rasterPath);
+  ui::PopScreen();
+  ui::MessageBox("Raster wurde gespeichert");
+  return true;
+}
+
+}  // namespace
+
+void ImportRaster(shell::ProgramState& state) {
+  std::string text = state.settings.programDirectory + "\\Spiele\\";
+  TextRecordReader reader;
+  for (;;) {
+    if (!AskTextFile(text)) {
+      state.dialogResult = shell::DialogResult::kCancelled;
+      return;
+    }
+    state.matchSelection = game::MatchSelection{};
+    if (OpenTextFile(reader, text) == 0) break;
+    ui::MessageBox("Datei nicht vorhanden");
+  }
+  const std::string textPath = text;
+  SymbolsSeen seen;
+  if (!CheckTextFile(reader, seen)) {
+    state.dialogResult = shell::DialogResult::kCancelled;
+    return;
+  }
+  const RasterLayout layout = LayoutOf(seen);
+
+  // The name: from the file's name, or after a refusal or a "Nein" to the
+  // overwrite question from the text accepted next; the check stays.
+  std::string name = RasterNameFromText(LastComponent(textPath));
+  for (;;) {
+    bool askAgain = false;
+    if (!IsSafeRasterName(name)) {
+      RefuseRasterName();
+      askAgain = true;
+    } else if (platform::FileOpens(RasterDirectory(state) + RasterFileName(name, layout))) {
+      askAgain = ui::AskYesNo("Spiel überschreiben ?"_cp, "J", "Ja", "N", "Nein") != 1;
+    }
+    if (!askAgain) break;
+    text = textPath;
+    if (!AskTextFile(text)) {
+      state.dialogResult = shell::DialogResult::kCancelled;
+      return;
+    }
+    name = RasterNameFromText(LastComponent(text));
+  }
+
+  if (!ConvertTextFile(textPath, seen, RasterDirectory(state) + RasterFileName(name, layout)))
+    state.dialogResult = shell::DialogResult::kCancelled;
+}
+
+}  // namespace tiporax::raster

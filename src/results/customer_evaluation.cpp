@@ -1,0 +1,211 @@
+#include "results/customer_evaluation.h"
+
+#include <bit>
+#include <memory>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "results/results_dialogs.h"
+#include "results/whole_file.h"
+#include "results/win_report.h"
+#include "ui/ask_yes_no.h"
+#include "ui/format.h"
+#include "ui/message_box.h"
+#include "ui/screen_stack.h"
+#include "ui/status.h"
+
+namespace tiporax::results {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr std::string_view kListStart = "Gewinne auf folgenden Scheinen : ";
+constexpr std::size_t kLineLimit = 78;
+
+std::string ClassLine(std::string_view label, std::uint32_t count, std::int32_t quota) {
+  const long long sum = static_cast<long long>(quota) * count;
+  return std::string(label) + ui::RightAligned(std::to_string(count), 6) + "    Summe    " +
+         ui::RightAligned(ui::FormatGrouped(sum), 12) + ",--";
+}
+
+}  // namespace
+
+bool OpenLoggedGame(std::string_view path, platform::BinaryFile& file, LoggedGameWins& wins) {
+  wins = LoggedGameWins{};
+  if (platform::OpenBinary(file, path, platform::OpenMode::Read) != 0) return false;
+  std::int64_t size = 0;
+  char header[kLogGameHeaderBytes];
+  std::size_t got = 0;
+  if (platform::SizeOf(file, size) != 0 || size < kLogGameHeaderBytes ||
+      platform::ReadBlock(file, header, sizeof header, got) != 0 || got != sizeof header) {
+    platform::CloseBinary(file);
+    return false;
+  }
+  const std::string_view names(header, sizeof header);
+  wins.customerName = LoggedName(names.substr(0, kLogNameBytes));
+  wins.gameName = LoggedName(names.substr(kLogNameBytes, kLogNameBytes));
+  wins.tipsPerCoupon = static_cast<unsigned char>(header[2 * kLogNameBytes]);
+  wins.tips = static_cast<std::uint64_t>(size - kLogGameHeaderBytes) / kTipBytes;
+  return true;
+}
+
+void CountLoggedGame(platform::BinaryFile& file, const RoundOutcomes& round, LoggedGameWins& wins) {
+  const RoundPattern pattern = PatternOf(round);
+  const std::uint64_t perCoupon = static_cast<std::uint64_t>(wins.tipsPerCoupon);
+  // A stored 0 leaves every tip in one coupon that is never complete.
+  const std::uint64_t completeCoupons = perCoupon == 0 ? 0 : wins.tips / perCoupon;
+  std::vector<unsigned char> block(kBlockBytes + 4);  // the last tip's 4-byte read stays inside
+  std::uint32_t* counts[3] = {&wins.count10, &wins.count11, &wins.count12};
+  std::uint64_t tip = 0;
+  for (;;) {
+    std::size_t got = 0;
+    if (platform::ReadBlock(file, block.data(), kBlockBytes, got) != 0) got = 0;
+    const std::size_t blockTips = got / kTipBytes;
+    if (blockTips == 0) break;
+    for (std::size_t t = 0; t < blockTips; ++t, ++tip) {
+      const int correct = CorrectMatches(block.data() + t * kTipBytes, pattern);
+      if (correct < 10) continue;
+      ++*counts[correct - 10];
+      const std::uint64_t coupon = perCoupon == 0 ? 0 : tip / perCoupon;
+      if (coupon >= completeCoupons) continue;  // the last, incomplete coupon
+      const auto number = static_cast<std::uint32_t>(coupon + 1);
+      if (wins.coupons.empty() || wins.coupons.back() != number) wins.coupons.push_back(number);
+    }
+  }
+  platform::CloseBinary(file);
+}
+
+bool EvaluateLoggedGame(std::string_view path, const RoundOutcomes& round, LoggedGameWins& wins) {
+  platform::BinaryFile file;
+  if (!OpenLoggedGame(path, file, wins)) return false;
+  CountLoggedGame(file, round, wins);
+  return true;
+}
+
+std::vector<std::string> CouponLines(const std::vector<std::uint32_t>& coupons) {
+  std::vector<std::string> lines;
+  if (coupons.empty()) return lines;
+  std::string line(kListStart);
+  line += std::to_string(coupons[0]);
+  for (std::size_t i = 1; i < coupons.size(); ++i) {
+    const std::string number = std::to_string(coupons[i]);
+    if (line.size() + 1 + number.size() >= kLineLimit) {
+      lines.push_back(line + ",");
+      line = number;
+    } else {
+      line += "," + number;
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+void AppendGameReport(const LoggedGameWins& wins, const RoundResult& round,
+                      std::vector<std::string>& lines) {
+  if (!wins.any()) return;
+  // The header belongs to the first winning coupon; a game whose wins lie
+  // only in its incomplete last coupon gets it too, so its sums are named.
+  lines.push_back("Kunde : " + wins.customerName + "    Spiel : " + wins.gameName);
+  lines.push_back("");
+  for (const std::string& line : CouponLines(wins.coupons)) lines.push_back(line);
+  lines.push_back("");
+  lines.push_back(ClassLine("Anzahl  \"Zwölfer\"    "_cp, wins.count12, round.quota12));
+  lines.push_back(ClassLine("Anzahl  \"Elfer\"      ", wins.count11, round.quota11));
+  lines.push_back(ClassLine("Anzahl  \"Zehner\"     ", wins.count10, round.quota10));
+  lines.push_back(std::string(63, '-'));
+  const long long total = static_cast<long long>(round.quota12) * wins.count12 +
+                          static_cast<long long>(round.quota11) * wins.count11 +
+                          static_cast<long long>(round.quota10) * wins.count10;
+  lines.push_back("Gesamt Summe der Gewinne                " +
+                  ui::RightAligned(ui::FormatGrouped(total), 12) + ",--");
+  lines.push_back("");
+  lines.push_back("");
+}
+
+LogEvaluation EvaluateLog(std::string_view programDirectory, const RoundResult& round,
+                          LogRegister& reg, bool showCustomers) {
+  LogEvaluation run;
+  run.lines = {"Gewinnermittlung Kunden Ergebnisse", "",
+               "Runde : " + ui::RightAligned(std::to_string(round.round), 2) + "     Jahr : " +
+                   std::to_string(round.year)};
+  const auto roundByte = static_cast<std::uint8_t>(round.round);
+  const auto yearByte = static_cast<std::uint8_t>(round.year);
+  const bool newRound = roundByte != reg.lastRound || yearByte != reg.lastYear;
+  if (newRound) {
+    reg.lastRound = roundByte;
+    reg.lastYear = yearByte;
+  }
+  const RoundOutcomes outcomes = OutcomesOf(round.results);
+  LoggedGameWins wins;
+  for (int n = 1; n <= kLogSlots; ++n) {
+    std::uint8_t& state = reg.state[n - 1];
+    if (state == kSlotFree) continue;
+    if (newRound && state == 0) {
+      state = kSlotFree;
+      run.freed.push_back(n);
+      continue;
+    }
+    if (state > kMostWeeks) continue;
+    std::uint8_t& startRound = reg.startRound[n - 1];
+    std::uint8_t& startYear = reg.startYear[n - 1];
+    const bool due = (startRound == roundByte && startYear == yearByte) ||
+                     (startRound == 0 && startYear == 0);
+    if (!due) continue;
+    const std::string path = std::string(programDirectory) + LogGameName(n);
+    platform::BinaryFile file;
+    if (!OpenLoggedGame(path, file, wins)) {
+      run.damaged.push_back(n);
+      continue;
+    }
+    if (showCustomers) {
+      ui::PushScreen();
+      ui::ShowWaitBox("Kunde : " + wins.customerName);
+    }
+    CountLoggedGame(file, outcomes, wins);
+    if (showCustomers) ui::PopScreen();
+    if (newRound) --state;
+    startRound = 0;
+    startYear = 0;
+    AppendGameReport(wins, round, run.lines);
+  }
+  return run;
+}
+
+void EvaluateCustomerWins(shell::ProgramState& state) {
+  if (ui::AskYesNo("Gewinne Kunden berechnen", "J", "Ja", "N", "Nein") != 1) return;
+  ui::ShowStatus(100);
+  const std::string& dir = state.settings.programDirectory;
+  RoundResult round;
+  const int resultsError = ReadLastRound(ResultsFilePath(dir), round);
+  if (resultsError != 0) {
+    ShowFileProblem(kResultsFileName, resultsError == 2               ? FileProblem::Missing
+                                      : resultsError == kNoRoundStored ? FileProblem::NoRound
+                                                                       : FileProblem::Damaged);
+    return;
+  }
+  LogRegister reg;
+  const int regError = ReadLogRegister(LogRegisterPath(dir), reg);
+  if (regError != 0) {
+    ShowFileProblem(kLogRegisterName, regError == 2 ? FileProblem::Missing : FileProblem::Damaged);
+    return;
+  }
+  const LogEvaluation run = EvaluateLog(dir, round, reg, true);
+  for (int n : run.damaged) ShowFileProblem(LogGameName(n), FileProblem::Damaged);
+
+  std::string text;
+  for (const std::string& line : run.lines) text += line + "\r\n";
+  if (ReplaceWholeFile(dir + kCustomerReportName, text) != 0) {
+    ShowFileProblem(kCustomerReportName, FileProblem::NotWritten);
+    return;
+  }
+  if (WriteLogRegister(LogRegisterPath(dir), reg) != 0) {
+    ShowFileProblem(kLogRegisterName, FileProblem::NotWritten);
+    return;
+  }
+  // Only once the register no longer names them.
+  for (int n : run.freed) platform::DeleteFile(dir + LogGameName(n));
+  ui::MessageBox("Gewinne Kunden Berechnet");
+}
+
+}  // namespace tiporax::results

@@ -1,0 +1,64 @@
+#include "results/log_files.h"
+
+#include "platform/files.h"
+#include "results/whole_file.h"
+#include "ui/format.h"
+
+namespace tiporax::results {
+
+LogRegister EmptyLogRegister() {
+  LogRegister reg;
+  reg.state.fill(kSlotFree);
+  return reg;
+}
+
+std::string LogRegisterPath(std::string_view programDirectory) {
+  return std::string(programDirectory) + kLogRegisterName;
+}
+
+std::string LogGameName(int slot) { return "\\Log\\" + std::to_string(slot) + ".gws"; }
+
+int ReadLogRegister(std::string_view path, LogRegister& reg) {
+  std::string bytes;
+  const int error = platform::ReadFileBytes(path, bytes);
+  if (error != 0) return error;
+  if (bytes.size() != kLogRegisterBytes) return kLogFileDamaged;
+  const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  for (int n = 0; n < kLogSlots; ++n) {
+    reg.state[n] = b[n];
+    reg.startRound[n] = b[1002 + n];
+    reg.startYear[n] = b[2002 + n];
+  }
+  reg.lastRound = b[1000];
+  reg.lastYear = b[1001];
+  return 0;
+}
+
+int WriteLogRegister(std::string_view path, const LogRegister& reg) {
+  std::string bytes(kLogRegisterBytes, '\0');
+  for (int n = 0; n < kLogSlots; ++n) {
+    bytes[n] = static_cast<char>(reg.state[n]);
+    bytes[1002 + n] = static_cast<char>(reg.startRound[n]);
+    bytes[2002 + n] = static_cast<char>(reg.startYear[n]);
+  }
+  bytes[1000] = static_cast<char>(reg.lastRound);
+  bytes[1001] = static_cast<char>(reg.lastYear);
+  return ReplaceWholeFile(path, bytes);
+}
+
+std::string LogGameNames(std::string_view customerName, std::string_view gameName) {
+  std::string bytes(2 * kLogNameBytes, '\xFF');
+  bytes.replace(0, std::min<std::size_t>(customerName.size(), kLogNameBytes),
+                customerName.substr(0, kLogNameBytes));
+  bytes.replace(kLogNameBytes, std::min<std::size_t>(gameName.size(), kLogNameBytes),
+                gameName.substr(0, kLogNameBytes));
+  return bytes;
+}
+
+std::string LoggedName(std::string_view bytes20) {
+  const std::string name = ui::StripBlanks(bytes20.substr(0, kLogNameBytes));
+  ui::TakeParseError();
+  return name;
+}
+
+}  // namespace tiporax::results

@@ -1,0 +1,47 @@
+// The log of played games below "\Log\": the register "GEWKunde.ini" (one
+// state, start round and start year per slot, and the last evaluated round)
+// and the logged games "n.gws" (names, tips per coupon, the tips).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tiporax::results {
+
+inline constexpr int kLogSlots = 1000;
+inline constexpr int kLogRegisterBytes = 3002;
+inline constexpr std::uint8_t kSlotFree = 250;
+inline constexpr std::uint8_t kMostWeeks = 99;
+inline constexpr int kLogNameBytes = 20;
+inline constexpr int kLogGameHeaderBytes = 41;
+inline constexpr int kLogCopyBytes = 12000;
+inline constexpr char kLogRegisterName[] = "\\Log\\GEWKunde.ini";
+inline constexpr char kCustomerReportName[] = "\\Log\\ergkun.txt";
+// What the readers give besides the file layer's error numbers.
+inline constexpr int kLogFileDamaged = -2;
+
+struct LogRegister {
+  std::array<std::uint8_t, kLogSlots> state{};  // weeks to run, kSlotFree when free
+  std::array<std::uint8_t, kLogSlots> startRound{};
+  std::array<std::uint8_t, kLogSlots> startYear{};
+  std::uint8_t lastRound = 0;
+  std::uint8_t lastYear = 0;
+};
+
+LogRegister EmptyLogRegister();
+std::string LogRegisterPath(std::string_view programDirectory);
+// "\Log\" + n + ".gws" below the program directory; also the name messages show.
+std::string LogGameName(int slot);
+
+// A register file of any other size than 3002 bytes is damaged.
+int ReadLogRegister(std::string_view path, LogRegister& reg);
+int WriteLogRegister(std::string_view path, const LogRegister& reg);
+
+// The first 40 bytes of a logged game: both names padded with bytes 255.
+std::string LogGameNames(std::string_view customerName, std::string_view gameName);
+// A logged game's name as the report shows it: its 20 bytes without blanks.
+std::string LoggedName(std::string_view bytes20);
+
+}  // namespace tiporax::results

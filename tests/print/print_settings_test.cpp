@@ -1,0 +1,64 @@
+// The setup file beside "Wettkron.ini": what a start reads from it, and a
+// write through a temporary file.
+#include "print/print_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness/temporary_drive.h"
+
+namespace tiporax::print {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MakeTemporaryDrive;
+using testing::RemoveTemporaryDrive;
+using testing::TemporaryDrive;
+
+struct SettingsCase {
+  const char* file;  // nullptr: no file
+  const char* queue;
+  platform::PaperSize paper;
+  int tips;
+};
+
+TEST(PrintSettings, StartReadsWhatIsThereAndDefaultsForTheRest) {
+  const TemporaryDrive drive = MakeTemporaryDrive();
+  const fs::path dir = drive.root;
+  const std::string path = (dir / kPrintSettingsFileName).string();
+  const SettingsCase cases[] = {
+      {nullptr, "", platform::PaperSize::A4, 10},
+      {"Drucker=Buero 2\r\nPapier=Letter\r\nTips/Schein=25\r\n", "Buero 2",
+       platform::PaperSize::Letter, 25},
+      {"Papier=A5\r\nTips/Schein=0\r\n", "", platform::PaperSize::A4, 10},
+      {"Tips/Schein=7x\nDrucker=\n", "", platform::PaperSize::A4, 10},
+      {"Tips/Schein=100\r\nanderes\r\n", "", platform::PaperSize::A4, 10},
+  };
+  for (const SettingsCase& c : cases) {
+    fs::remove(path);
+    if (c.file != nullptr) std::ofstream(path, std::ios::binary) << c.file;
+    const PrintSettings read = ReadPrintSettings(path);
+    EXPECT_EQ(read.queue, c.queue) << (c.file ? c.file : "none");
+    EXPECT_EQ(read.paper, c.paper) << (c.file ? c.file : "none");
+    EXPECT_EQ(read.tipsPerCoupon, c.tips) << (c.file ? c.file : "none");
+  }
+
+  const PrintSettings written{"Laser", platform::PaperSize::Letter, 99};
+  ASSERT_EQ(WritePrintSettings(path, written), 0);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(bytes.str(), "Drucker=Laser\r\nPapier=Letter\r\nTips/Schein=99\r\n");
+  const PrintSettings back = ReadPrintSettings(path);
+  EXPECT_EQ(back.queue, "Laser");
+  EXPECT_EQ(back.tipsPerCoupon, 99);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+            1);  // no temporary left
+  RemoveTemporaryDrive(drive);
+}
+
+}  // namespace
+}  // namespace tiporax::print

@@ -1,0 +1,52 @@
+// The raster screens on a fresh program directory (game_fixture.h): runs a
+// screen with a key script and tells whether it returned, waits for a key
+// (the screen then shows what it was asking) or ended the program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/game_fixture.h"
+#include "harness/toolkit_start.h"
+#include "platform/process.h"
+
+namespace tiporax::testing {
+
+inline const std::string kYes = "J";
+inline const std::string kNo = "N";
+
+enum class Ended { Returned, WaitingForKey, ProgramEnded };
+
+class RasterFixture : public GameFixture {
+ protected:
+  Ended Run(const std::string& keys, const std::function<void()>& screen) {
+    ResetScreenStacks();
+    QueueKeys(keys);
+    try {
+      screen();
+    } catch (const platform::ProgramExit& exit) {
+      exitCode_ = exit.code;
+      return exit.code == -1 ? Ended::WaitingForKey : Ended::ProgramEnded;
+    }
+    EXPECT_EQ(KeysLeft(), 0u) << "keys left over:\n" << ScreenUtf8();
+    return Ended::Returned;
+  }
+
+  // Files of "\RST\", sorted.
+  std::vector<std::string> RasterFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Host("RST")))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  int exitCode_ = 0;
+};
+
+}  // namespace tiporax::testing

@@ -1,0 +1,244 @@
+// "Raster einlesen": text files of tip lines into raster files, by keys.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "raster/raster_kinds.h"
+#include "raster/raster_screens.h"
+#include "raster/raster_text_file.h"
+#include "raster_fixture.h"
+
+namespace tiporax::testing {
+namespace {
+
+// Matches 1-4 bankers, 5-8 two-way, 9-12 three-way.
+const std::vector<std::string> kTest1Lines = {"111111111111", "111121212X12", "11111212X2X1",
+                                              "11112222112X"};
+// The rows of kTest1Lines: symbols of matches 5-8, then 9-12.
+const std::string kTest1Rows = std::string("\1\1\1\1\1\1\1\1", 8) + "\2\1\2\1\2\3\1\2" +
+                               "\1\2\1\2\3\2\3\1" + "\2\2\2\2\1\1\2\3";
+
+std::string TextFile(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + end;
+  return bytes;
+}
+
+// The field starts with C:\TIPORAX\Spiele\ and the cursor behind it.
+std::string TypeFile(const std::string& name) { return Text(name) + kEnter; }
+// In the dialog shown again with the file's path: a new name instead.
+std::string TypeNewName(const std::string& name) { return Ctrl('y') + Text(name) + kEnter; }
+
+class ImportTest : public RasterFixture {
+ protected:
+  void SetUp() override {
+    RasterFixture::SetUp();
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
+  }
+  Ended Import(const std::string& keys) {
+    return Run(keys, [this] { raster::ImportRaster(state()); });
+  }
+};
+
+TEST_F(ImportTest, TextFileBecomesTheRasterOfItsName) {
+  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Raster wurde gespeichert"), 0) << ScreenUtf8();
+  EXPECT_EQ(Read("RST/TEST1.4_4"), kTest1Rows);
+  EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST1.4_4"});
+  std::filesystem::remove(Host("RST/TEST1.4_4"));
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kEnter), Ended::Returned);
+  EXPECT_EQ(Read("RST/TEST1.4_4"), kTest1Rows);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
+}
+
+TEST_F(ImportTest, RowsTakeTheTwoWayMatchesFirstThenTheThreeWayOnes) {
+  // Matches 2, 5, 7, 9 two-way and 3, 4, 10, 12 three-way.
+  Write("Spiele/MIX.TXT", TextFile({"111111111111", "122X21112X12", "11X21121121X"}));
+  ASSERT_EQ(Import(TypeFile("MIX.TXT") + kEnter), Ended::Returned);
+  EXPECT_EQ(Read("RST/MIX.4_4"), std::string("\1\1\1\1\1\1\1\1", 8) + "\2\2\1\2\2\3\3\2" +
+                                     "\1\1\2\1\3\2\2\3");
+}
+
+TEST_F(ImportTest, DialogLayoutAndItsWaysOut) {
+  ASSERT_EQ(Import(""), Ended::WaitingForKey);
+  EXPECT_EQ(FindOnRow(6, " Textdatei einlesen "), 30) << ScreenUtf8();
+  EXPECT_EQ(FindOnRow(9, "║ Dateiname [C:\\TIPORAX\\Spiele\\"), 12);
+  EXPECT_EQ(FindOnRow(9, "] ║"), 65);
+  EXPECT_EQ(ColourAt(25, 9), (Colour{15, 0}));
+  EXPECT_EQ(ColourAt(13, 8), (Colour{0, 7}));
+  EXPECT_EQ(Background(AttrAt(69, 15)), 0);  // the shadow
+  EXPECT_NE(FindOnRow(12, "OK"), 0);
+
+  for (const std::string& keys : {kEsc, kTab + kTab + kEnter, kTab + Text("E")}) {
+    state().dialogResult = shell::DialogResult::kRasterCreationCall;
+    EXPECT_EQ(Import(keys), Ended::Returned);
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
+  }
+  // An empty field is not taken, neither with Enter nor with "OK".
+  state().dialogResult = shell::DialogResult::kRasterCreationCall;
+  EXPECT_EQ(Import(Ctrl('y') + kEnter + kTab + kEnter + kEsc), Ended::Returned);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
+  EXPECT_TRUE(RasterFiles().empty());
+}
+
+TEST_F(ImportTest, MissingFileAsksAgainWithTheTypedText) {
+  ASSERT_EQ(Import(TypeFile("KEINE.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Datei nicht vorhanden"), 0) << ScreenUtf8();
+  ASSERT_EQ(Import(TypeFile("KEINE.TXT") + kEnter), Ended::WaitingForKey);
+  EXPECT_EQ(FindOnRow(9, "[C:\\TIPORAX\\Spiele\\KEINE.TXT"), 24) << ScreenUtf8();
+  // A directory is no text file either; the path may lie outside the program.
+  const std::string outside = root_ + "/outside.txt";
+  std::ofstream(outside, std::ios::binary) << TextFile(kTest1Lines);
+  EXPECT_EQ(Import(TypeFile("") + kEnter + Ctrl('y') + Text(outside) + kEnter + kEnter), Ended::Returned);
+  EXPECT_EQ(Read("RST/outside.4_4"), kTest1Rows);
+}
+
+// A bad line ends the import at the first such line; nothing is written.
+TEST_F(ImportTest, LinesThatAreNotTwelveSymbolsAndCrLf) {
+  const std::vector<std::string> good = kTest1Lines;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int line;
+  };
+  std::vector<std::string> lowerX = good;
+  lowerX[2][9] = 'x';
+  std::vector<std::string> zero = good;
+  zero[0][4] = '0';
+  std::vector<std::string> blank = good;
+  blank[1][11] = ' ';
+  const std::string full = TextFile(good);
+  const Case cases[] = {
+      {"lower-case x", TextFile(lowerX), 3},
+      {"0 for X", TextFile(zero), 1},
+      {"blank", TextFile(blank), 2},
+      {"LF line ends", TextFile(good, "\n"), 1},
+      {"last line without CR LF", full.substr(0, full.size() - 2), 4},
+      {"trailing blank", TextFile({good[0], good[1] + " "}), 2},
+      {"empty file", "", 1},
+  };
+  for (const Case& c : cases) {
+    Write("Spiele/BAD.TXT", c.bytes);
+    ASSERT_EQ(Import(TypeFile("BAD.TXT")), Ended::WaitingForKey) << c.what;
+    EXPECT_NE(FindRow("Fehler  Zeile " + std::to_string(c.line)), 0) << c.what << "\n" << ScreenUtf8();
+    state().dialogResult = shell::DialogResult::kLeftWithEsc;
+    EXPECT_EQ(Import(TypeFile("BAD.TXT") + kEnter), Ended::Returned) << c.what;
+    EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled) << c.what;
+    EXPECT_TRUE(RasterFiles().empty()) << c.what;
+  }
+}
+
+TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
+  // Matches 3 and 7 never hold "1": one box each, then the import ends.
+  std::vector<std::string> noBank = kTest1Lines;
+  for (std::string& line : noBank) line[2] = '2', line[6] = 'X';
+  Write("Spiele/BANK.TXT", TextFile(noBank));
+  ASSERT_EQ(Import(TypeFile("BANK.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Fehler - Keine Bank   Spiel3"), 0) << ScreenUtf8();
+  ASSERT_EQ(Import(TypeFile("BANK.TXT") + kEnter), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Fehler - Keine Bank   Spiel7"), 0) << ScreenUtf8();
+  state().dialogResult = shell::DialogResult::kLeftWithEsc;
+  EXPECT_EQ(Import(TypeFile("BANK.TXT") + kEnter + kEnter), Ended::Returned);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
+
+  // Match 7 holds "1" and "X" only.
+  std::vector<std::string> wrong = kTest1Lines;
+  wrong[1][6] = 'X';
+  wrong[2][6] = '1';
+  wrong[3][6] = '1';
+  Write("Spiele/ZWEI.TXT", TextFile(wrong));
+  ASSERT_EQ(Import(TypeFile("ZWEI.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Fehler - Zweiweg falsch Spiel 7"), 0) << ScreenUtf8();
+  state().dialogResult = shell::DialogResult::kLeftWithEsc;
+  EXPECT_EQ(Import(TypeFile("ZWEI.TXT") + kEnter), Ended::Returned);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
+  EXPECT_TRUE(RasterFiles().empty());
+}
+
+TEST_F(ImportTest, NeinToOverwriteStoresTheSameRasterUnderTheNextName) {
+  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  Write("RST/TEST1.4_4", "old");
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Spiel überschreiben ?"), 0) << ScreenUtf8();
+  // "Nein": the dialog again with the text file's path.
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kNo), Ended::WaitingForKey);
+  EXPECT_NE(FindOnRow(9, "[C:\\TIPORAX\\Spiele\\TEST1.TXT"), 0) << ScreenUtf8();
+  // The file is not read again: only its name comes from the new text.
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kNo + TypeNewName("C:\\ANDERS\\NEU.TXT") + kEnter),
+            Ended::Returned);
+  EXPECT_EQ(Read("RST/NEU.4_4"), kTest1Rows);
+  EXPECT_EQ(Read("RST/TEST1.4_4"), "old");
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
+  // Esc in the dialog for the new name ends the import.
+  EXPECT_EQ(Import(TypeFile("TEST1.TXT") + kNo + kEsc), Ended::Returned);
+  EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
+}
+
+// The raster name comes from the text file's name; one that could name a
+// file outside "\RST\" or is too long is refused and another one asked for.
+TEST_F(ImportTest, RefusedNamesAskForAnother) {
+  Write("Spiele/LANGERNAME.TXT", TextFile(kTest1Lines));
+  ASSERT_EQ(Import(TypeFile("LANGERNAME.TXT")), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Rastername nicht zulässig"), 0) << ScreenUtf8();
+  for (const char* name : {"..", "*", "A:B", "A?", "NEUNZEHN9"}) {
+    const std::string keys = TypeFile("LANGERNAME.TXT") + kEnter + TypeNewName(name);
+    ASSERT_EQ(Import(keys), Ended::WaitingForKey) << name;
+    EXPECT_NE(FindRow("Rastername nicht zulässig"), 0) << name << "\n" << ScreenUtf8();
+  }
+  EXPECT_EQ(Import(TypeFile("LANGERNAME.TXT") + kEnter + TypeNewName("KURZ") + kEnter),
+            Ended::Returned);
+  EXPECT_EQ(RasterFiles(), std::vector<std::string>{"KURZ.4_4"});
+}
+
+// A raster write that fails leaves the old raster and no temporary file;
+// the program ends with the write error.
+TEST_F(ImportTest, FailedWriteEndsTheProgramAndKeepsTheOldRaster) {
+  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  Write("RST/TEST1.4_4", "old");
+  // The temporary file leads to a device that is always full.
+  std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
+  ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kYes), Ended::WaitingForKey);
+  EXPECT_NE(FindRow("Disk Fehler Programm wird beendet"), 0) << ScreenUtf8();
+  EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST1.4_4"});
+  std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
+  EXPECT_EQ(Import(TypeFile("TEST1.TXT") + kYes + kEnter), Ended::ProgramEnded);
+  EXPECT_EQ(exitCode_, 101);
+  EXPECT_EQ(Read("RST/TEST1.4_4"), "old");
+  EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST1.4_4"});
+}
+
+// 12 000 lines give 12 000 rows in three writes of at most 5 000 rows.
+TEST_F(ImportTest, LargeFileIsWrittenInBurstsOfFiveThousandRows) {
+  std::vector<std::string> lines;
+  std::string expected;
+  for (int i = 0; i < 12000; ++i) {
+    const std::string& line = kTest1Lines[static_cast<std::size_t>(i % 4)];
+    lines.push_back(line);
+    expected += kTest1Rows.substr(static_cast<std::size_t>(i % 4) * 8, 8);
+  }
+  Write("Spiele/GROSS.TXT", TextFile(lines));
+  raster::TextRecordReader reader;
+  ASSERT_EQ(raster::OpenTextFile(reader, "C:\\TIPORAX\\Spiele\\GROSS.TXT"), 0);
+  raster::SymbolsSeen seen;
+  ASSERT_EQ(raster::CheckTextLines(reader, seen), 0);
+  raster::CloseTextFile(reader);
+  ASSERT_EQ(raster::OpenTextFile(reader, "C:\\TIPORAX\\Spiele\\GROSS.TXT"), 0);
+  raster::RasterFileWriter writer;
+  ASSERT_EQ(raster::BeginRasterFile(writer, "C:\\TIPORAX\\RST\\GROSS.4_4"), 0);
+  const raster::Conversion done = raster::ConvertTextLines(reader, seen, writer);
+  raster::CloseTextFile(reader);
+  EXPECT_EQ(done.badLine, 0);
+  EXPECT_EQ(done.writeError, 0);
+  EXPECT_EQ(writer.blocksWritten, 3);
+  ASSERT_EQ(raster::FinishRasterFile(writer), 0);
+  EXPECT_EQ(Read("RST/GROSS.4_4"), expected);
+
+  // The same file through the dialog.
+  EXPECT_EQ(Import(TypeFile("GROSS.TXT") + kYes + kEnter), Ended::Returned);
+  EXPECT_EQ(Read("RST/GROSS.4_4").size(), 12000u * 8);
+}
+
+}  // namespace
+}  // namespace tiporax::testing

@@ -1,0 +1,232 @@
+// The log of played games: storing a game into a slot, and the customer
+// evaluation with its due test, count-down, freeing, coupons and report.
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "results/customer_evaluation.h"
+#include "results/log_files.h"
+#include "results/log_transfer.h"
+#include "results/win_report.h"
+#include "ui/format.h"
+#include "results_fixture.h"
+
+namespace tiporax::results {
+namespace {
+
+using namespace tiporax::literals;
+using testing::Round;
+using testing::Tip;
+
+constexpr const char* kRoundTips = "1X21X21X21X2";
+constexpr const char* kNine = "X211X21X21X2";  // three wrong
+
+class CustomerLog : public testing::ResultsDirectory {
+ protected:
+  // A logged game whose tips `winners` (from 1) have 10 correct and the
+  // others 9.
+  void LogGame(int slot, int tips, std::initializer_list<int> winners, int perCoupon = 10,
+               const std::string& customer = "MEIER") {
+    std::string bytes = LogGameNames(customer, "Spiel A");
+    bytes += static_cast<char>(perCoupon);
+    for (int t = 1; t <= tips; ++t)
+      bytes += Tip(std::find(winners.begin(), winners.end(), t) != winners.end() ? "X121X21X21X2"
+                                                                                  : kNine);
+    Write("Log/" + std::to_string(slot) + ".gws", bytes);
+  }
+  LogEvaluation Evaluate(int round, int year) {
+    return EvaluateLog(kDir, Round(round, year, kRoundTips, 100000, 1000, 100), reg, false);
+  }
+  static bool Mentions(const LogEvaluation& run, std::string_view text) {
+    for (const std::string& line : run.lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  LogRegister reg = EmptyLogRegister();
+};
+
+TEST_F(CustomerLog, AGameOfOneWeekIsEvaluatedOnceAndFreedAtTheNextNewRound) {
+  LogGame(1, 10, {3});
+  reg.state[0] = 1;
+  reg.startRound[0] = 7;
+  reg.startYear[0] = 95;
+
+  const LogEvaluation first = Evaluate(7, 95);
+  EXPECT_TRUE(Mentions(first, "Kunde : MEIER"));
+  EXPECT_EQ(reg.state[0], 0);
+  EXPECT_EQ(reg.startRound[0], 0);
+  EXPECT_EQ(reg.startYear[0], 0);
+  EXPECT_EQ(reg.lastRound, 7);
+  EXPECT_EQ(reg.lastYear, 95);
+
+  const LogRegister before = reg;
+  const LogEvaluation again = Evaluate(7, 95);  // the same round once more
+  EXPECT_EQ(again.lines, first.lines);
+  EXPECT_EQ(reg.state, before.state);
+  EXPECT_TRUE(again.freed.empty());
+
+  const LogEvaluation next = Evaluate(8, 95);
+  EXPECT_EQ(next.freed, std::vector<int>{1});
+  EXPECT_EQ(reg.state[0], kSlotFree);
+  EXPECT_FALSE(Mentions(next, "MEIER"));
+  EXPECT_EQ(next.lines.size(), 3u);
+}
+
+TEST_F(CustomerLog, DueOnlyInItsStartRoundAndYearOrOnceRunning) {
+  struct Case {
+    int startRound, startYear;
+    bool due;
+  } cases[] = {{7, 95, true}, {7, 96, false}, {7, 94, false}, {8, 95, false}, {0, 0, true}};
+  for (const Case& c : cases) {
+    LogGame(1, 10, {1});
+    reg = EmptyLogRegister();
+    reg.state[0] = 3;
+    reg.startRound[0] = static_cast<std::uint8_t>(c.startRound);
+    reg.startYear[0] = static_cast<std::uint8_t>(c.startYear);
+    const LogEvaluation run = Evaluate(7, 95);
+    EXPECT_EQ(Mentions(run, "MEIER"), c.due) << c.startRound << "/" << c.startYear;
+    EXPECT_EQ(reg.state[0], c.due ? 2 : 3);
+  }
+}
+
+TEST_F(CustomerLog, WeeksZeroAreFreedAtTheFirstNewRoundWithoutEvaluation) {
+  LogGame(5, 10, {1});
+  reg.state[4] = 0;
+  reg.startRound[4] = 7;
+  reg.startYear[4] = 95;
+  const LogEvaluation run = Evaluate(7, 95);
+  EXPECT_EQ(run.freed, std::vector<int>{5});
+  EXPECT_FALSE(Mentions(run, "MEIER"));
+}
+
+TEST_F(CustomerLog, CouponsListOnlyCompleteCouponsWithAWin) {
+  struct Case {
+    int tips;
+    std::initializer_list<int> winners;
+    const char* list;  // nullptr: no list line
+  } cases[] = {
+      {30, {3, 25}, "Gewinne auf folgenden Scheinen : 1,3"},
+      {30, {3, 4, 25}, "Gewinne auf folgenden Scheinen : 1,3"},
+      {25, {3, 25}, "Gewinne auf folgenden Scheinen : 1"},  // coupon 3 is incomplete
+      {25, {22}, nullptr},
+  };
+  for (const Case& c : cases) {
+    LogGame(1, c.tips, c.winners);
+    reg = EmptyLogRegister();
+    reg.state[0] = 1;
+    const LogEvaluation run = Evaluate(7, 95);
+    const std::string tens = "Anzahl  \"Zehner\"     " +
+                             ui::RightAligned(std::to_string(c.winners.size()), 6);
+    EXPECT_TRUE(Mentions(run, tens)) << c.tips;
+    EXPECT_TRUE(Mentions(run, "Kunde : MEIER"));
+    if (c.list != nullptr) {
+      EXPECT_TRUE(Mentions(run, c.list)) << c.list;
+      EXPECT_FALSE(Mentions(run, std::string(c.list) + ",")) << c.list;
+    } else {
+      EXPECT_FALSE(Mentions(run, "Scheinen"));
+    }
+  }
+}
+
+TEST_F(CustomerLog, TheReportOfOneGame) {
+  LogGame(1, 20, {2, 3}, 1, "MEIER");
+  reg.state[0] = 1;
+  const LogEvaluation run = Evaluate(12, 94);
+  const std::vector<std::string> head = {"Gewinnermittlung Kunden Ergebnisse", "",
+                                         "Runde : 12     Jahr : 94"};
+  const std::vector<std::string> tail = {
+      "",
+      "Gewinne auf folgenden Scheinen : 2,3",
+      "",
+      std::string("Anzahl  \"Zwölfer\"         0    Summe               0,--"_cp),
+      "Anzahl  \"Elfer\"           0    Summe               0,--",
+      "Anzahl  \"Zehner\"          2    Summe             200,--",
+      std::string(63, '-'),
+      "Gesamt Summe der Gewinne                         200,--",
+      "",
+      "",
+  };
+  ASSERT_EQ(run.lines.size(), 4 + tail.size());
+  for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(run.lines[i], head[i]) << i;
+  // The names keep their padding bytes, the blank inside "Spiel A" goes.
+  EXPECT_EQ(run.lines[3], "Kunde : MEIER" + std::string(15, '\xFF') + "    Spiel : SpielA" +
+                              std::string(13, '\xFF'));
+  for (std::size_t i = 0; i < tail.size(); ++i) EXPECT_EQ(run.lines[4 + i], tail[i]) << i;
+}
+
+TEST_F(CustomerLog, LongCouponListsBreakBeforeANumberWouldReachColumn78) {
+  std::vector<std::uint32_t> coupons;
+  for (std::uint32_t n = 1; n <= 60; ++n) coupons.push_back(n * 3);
+  const std::vector<std::string> lines = CouponLines(coupons);
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), 78u) << lines[i];
+    if (i + 1 < lines.size()) {
+      EXPECT_EQ(lines[i].back(), ',');
+    }
+    joined += lines[i];
+  }
+  std::string all = "Gewinne auf folgenden Scheinen : ";
+  for (std::size_t i = 0; i < coupons.size(); ++i) all += (i ? "," : "") + std::to_string(coupons[i]);
+  EXPECT_EQ(joined, all);
+}
+
+TEST_F(CustomerLog, AGameWithoutWinsIsNotReportedAndADamagedOneIsLeftAlone) {
+  LogGame(1, 10, {});
+  Write("Log/2.gws", "short");
+  reg.state[0] = 2;
+  reg.state[1] = 2;
+  const LogEvaluation run = Evaluate(7, 95);
+  EXPECT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.damaged, std::vector<int>{2});
+  EXPECT_EQ(reg.state[0], 1);
+  EXPECT_EQ(reg.state[1], 2);
+}
+
+TEST_F(CustomerLog, StoringAGameWritesItsSlotAndTheRegister) {
+  Write("tips.tps", Tip(kRoundTips) + Tip(kNine));
+  reg.state[0] = 3;
+  ASSERT_EQ(FreeLogSlot(reg), 2);
+  LogEntry entry;
+  entry.tipsPerCoupon = 10;
+  entry.startRound = 13;
+  entry.startYear = 94;
+  entry.weeks = 4;
+  ASSERT_EQ(StoreLogGame(kDir, reg, 2, entry, "MEIER", "Spiel A", "C:\\TIPORAX\\tips.tps"), 0);
+  EXPECT_EQ(Read("Log/2.gws"), "MEIER" + std::string(15, '\xFF') + "Spiel A" +
+                                   std::string(13, '\xFF') + "\x0A" + Tip(kRoundTips) + Tip(kNine));
+  const std::string bytes = Read("Log/GEWKunde.ini");
+  ASSERT_EQ(bytes.size(), 3002u);
+  EXPECT_EQ(bytes[1], 4);
+  EXPECT_EQ(bytes[1003], 13);
+  EXPECT_EQ(bytes[2003], 94);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[2]), kSlotFree);
+  EXPECT_FALSE(Exists("Log/TIPORAX.$$$"));
+
+  // A tip file that is gone leaves slot and register as they were.
+  ASSERT_NE(StoreLogGame(kDir, reg, 3, entry, "MEIER", "B", "C:\\TIPORAX\\none.tps"), 0);
+  EXPECT_FALSE(Exists("Log/3.gws"));
+  EXPECT_EQ(reg.state[2], kSlotFree);
+  EXPECT_EQ(Read("Log/GEWKunde.ini"), bytes);
+}
+
+TEST(LogStart, FollowsTheLastRoundAndTurnsTheYearAfterRound52) {
+  int round = 0, year = 0;
+  NextRound(Round(52, 94, ""), round, year);
+  EXPECT_EQ(round, 1);
+  EXPECT_EQ(year, 95);
+  NextRound(Round(12, 94, ""), round, year);
+  EXPECT_EQ(round, 13);
+  EXPECT_EQ(year, 94);
+}
+
+TEST(LogSlots, NoneIsFreeWhenAllThousandAreInUse) {
+  LogRegister reg = EmptyLogRegister();
+  reg.state.fill(1);
+  EXPECT_EQ(FreeLogSlot(reg), 0);
+  reg.state[999] = kSlotFree;
+  EXPECT_EQ(FreeLogSlot(reg), 1000);
+}
+
+}  // namespace
+}  // namespace tiporax::results
