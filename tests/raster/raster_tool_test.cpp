@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "harness/temporary_drive.h"
 #include "platform/files.h"
+#include "raster/raster_chooser.h"
 #include "raster/raster_files.h"
 #include "raster/raster_guarantee.h"
 #include "raster/raster_store.h"
@@ -82,10 +84,9 @@ TEST_F(RasterToolTest, GeneratedRasterHasItsGuaranteeAndTheChooserPatternFindsIt
       RunTool("erzeugen 2 3 --garantie 11 --zeit 1 --name NEU --verzeichnis '" + ProgramDirectory() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Raster NEU.2_3 geschrieben"), std::string::npos) << run.output;
-  // The chooser lists the rasters of a game by this pattern.
-  const auto found = platform::FindFiles(ProgramDirectory() + "\\RST\\*." + CountChar(2) + "_" + CountChar(3));
-  ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].name, "NEU.2_3");
+  // The chooser offers it to a game with two two-way and three three-way matches.
+  const std::string pattern = "C:\\TIPORAX\\RST\\*." + std::string(1, CountChar(2)) + "_" + CountChar(3);
+  EXPECT_EQ(ListRasterFiles(pattern, ChooserMode::Choose), std::vector<std::string>{"NEU"});
   std::string bytes;
   ASSERT_EQ(ReadRasterFile(BuildRasterFileName(ProgramDirectory(), "NEU", 2, 3), bytes), 0);
   const RasterGuarantee g = CheckRaster(bytes, 2, 3);
@@ -131,6 +132,15 @@ TEST_F(RasterToolTest, CtrlCEndsTheSearchWithTheBestRaster) {
   std::string bytes;
   ASSERT_EQ(ReadRasterFile(BuildRasterFileName(ProgramDirectory(), "GAR11", 0, 7), bytes), 0);
   EXPECT_EQ(CheckRaster(bytes, 0, 7).coveringRadius, 1);
+}
+
+TEST_F(RasterToolTest, CheckShowsTheSureElevenOfTheShippedSample) {
+  const ToolRun run = RunTool(std::string("pruefen '") + TIPORAX_SOURCE_DIR + "/data/RST/Test1.4_4'");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  for (const char* line : {"Offene Spiele: 4 Zweiwege, 4 Dreiwege", "Reihen: 128\n",
+                           "Volles System: 1.296 Reihen", "Ausgänge mit einer Reihe ab 11 Richtigen: 1.296 von 1.296",
+                           "Überdeckungsradius: 1 (im schlechtesten Fall 11 Richtige)"})
+    EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 TEST_F(RasterToolTest, CheckReportsBadRowsAndMissingFiles) {

@@ -1,6 +1,8 @@
 #include "raster/tool/raster_tool_run.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -133,8 +135,11 @@ int RunGenerate(const ToolCommand& command) {
   if (showProgress) platform::ClearProgress();
   if (interrupted) platform::WriteErrorLine("Suche abgebrochen, das beste Raster wird geschrieben."_cp);
 
-  // The raster is checked by the same code as "pruefen" before it is written.
-  const std::string bytes = RasterBytesOf(search.space, search.best);
+  // Rows in the order of the full system read better; the raster is checked
+  // by the same code as "pruefen" before it is written.
+  std::vector<std::int32_t> rows = search.best;
+  std::sort(rows.begin(), rows.end());
+  const std::string bytes = RasterBytesOf(search.space, rows);
   const RasterGuarantee guarantee = CheckRaster(bytes, command.twoWay, command.threeWay);
   if (guarantee.coveringRadius < 0 || guarantee.coveringRadius > radius)
     return Fail(Text("Interner Fehler: das gefundene Raster hält die Garantie nicht"_cp), kToolFailed);
