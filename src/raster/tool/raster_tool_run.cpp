@@ -86,8 +86,9 @@ int RunCheck(const ToolCommand& command) {
 
 std::string ProgressText(const CoverSearch& search, long long elapsedMs, int seconds) {
   return Text("Suche "_cp) + std::to_string(elapsedMs / 1000) + Text(" von "_cp) +
-         std::to_string(seconds) + Text(" s: Versuch mit "_cp) + std::to_string(search.rows.size()) +
-         Text(" Reihen, bestes Raster "_cp) + std::to_string(search.best.size()) +
+         std::to_string(seconds) + Text(" s: Versuch mit "_cp) +
+         ui::FormatGrouped(static_cast<long long>(search.rows.size())) + Text(" Reihen, bestes Raster "_cp) +
+         ui::FormatGrouped(static_cast<long long>(search.best.size())) +
          Text(" Reihen (Strg-C beendet)"_cp);
 }
 
@@ -157,7 +158,7 @@ int RunGenerate(const ToolCommand& command) {
   platform::WriteOutputLine(
       Text("Suchzeit "_cp) + std::to_string(seconds) + " s" +
       (search.finished ? Text(", weniger Reihen sind nicht möglich"_cp)
-                       : Text(", untere Schranke "_cp) + std::to_string(search.lowerBound) +
+                       : Text(", untere Schranke "_cp) + ui::FormatGrouped(search.lowerBound) +
                              Text(" Reihen"_cp)));
   return kToolOk;
 }
