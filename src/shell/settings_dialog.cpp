@@ -1,6 +1,247 @@
-// The settings dialog comes with the settings work; until then it does nothing.
+// The program settings dialog: tip price, Joker price and colour or
+// monochrome, written into the first three lines of "Wettkron.ini".
 #include "shell/settings_dialog.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "help/help_window.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/settings.h"
+#include "ui/box_parts.h"
+#include "ui/button_pair.h"
+#include "ui/colours.h"
+#include "ui/direct_keys.h"
+#include "ui/editfield.h"
+#include "ui/format.h"
+#include "ui/keycodes.h"
+#include "ui/screen.h"
+#include "ui/text_output.h"
+#include "ui/status.h"
+
 namespace tiporax::shell {
-void RunSettingsDialog(ProgramState&) {}
+namespace {
+
+using namespace tiporax::literals;
+
+constexpr char kSettingsFile[] = "Wettkron.ini";
+constexpr char kSettingsTemporary[] = "Wettkron";
+constexpr std::size_t kMaxLineLength = 255;
+
+constexpr int kBoxX = 23;
+constexpr int kLabelColumn = 26;
+constexpr int kFieldColumn = 45;  // empty label: the field starts one further, at 46
+constexpr int kTipRow = 9;
+constexpr int kJokerRow = 10;
+constexpr int kColourRow = 12;  // "Farbe"; "Mono" one row below
+constexpr int kChoiceColumn = 37;
+constexpr int kMarkColumn = 47;
+constexpr int kButtonX = 25;
+constexpr int kButtonY = 15;
+
+enum Stop { kStopTip, kStopJoker, kStopColour, kStopButtons };
+enum Ending { kEndNone, kEndSave, kEndLeave };
+enum ColourChoice : std::uint8_t { kChoiceMono = 0, kChoiceColour = 1 };
+enum StatusMessage { kStatusTip = 101, kStatusJoker = 102, kStatusColour = 103, kStatusMono = 104 };
+// ButtonPair's start and outcome codes.
+enum ButtonOutcome { kButtonsBack = 1, kButtonsSave = 2, kButtonsLeave = 3, kButtonsForward = 4 };
+
+struct Dialog {
+  Stop stop = kStopTip;
+  Ending ending = kEndNone;
+  std::uint8_t colourChoice = kChoiceColour;
+  int buttonStart = kButtonsSave;
+};
+
+void Colour(int text, int back) {
+  ui::SetTextColour(text);
+  ui::SetBackColour(back);
+}
+
+std::string TwoColumns(int value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%2d", value);
+  return text;
+}
+
+void DrawPriceLine(int row, std::string_view label, int value, bool active) {
+  Colour(active ? 15 : 0, 7);
+  ui::WriteAt(kLabelColumn, row, std::string(label) + "[");
+  Colour(0, 7);
+  ui::WriteAt(kFieldColumn + 1, row, TwoColumns(value) + "]");
+}
+
+void DrawChoiceLine(std::uint8_t choice, bool selected) {
+  const int row = choice == kChoiceColour ? kColourRow : kColourRow + 1;
+  const std::string name = choice == kChoiceColour ? "Farbe    (" : "Mono     (";
+  Colour(selected ? 15 : 0, 7);
+  ui::WriteAt(kChoiceColumn, row, name + std::string(selected ? "∙"_cp : " ") + ")");
+}
+
+// One row of the two button frames inside the box.
+std::string ButtonFrames(std::string_view piece) {
+  return std::string("║ "_cp) + std::string(piece) + "  " + std::string(piece) + std::string(" ║"_cp);
+}
+
+void DrawBox() {
+  ui::ClearRectangle(25, 8, 58, 19, 0);
+  Colour(0, 7);
+  const std::vector<std::string> rows = {
+      ui::DoubleFrameTop(32),
+      ui::DoubleFrameMiddle(32),
+      std::string("║  Preis Tip          [  ]       ║"_cp),
+      std::string("║  Preis Joker        [  ]       ║"_cp),
+      ui::DoubleFrameMiddle(32),
+      std::string("║  Bildschirm Farbe    ( )       ║"_cp),
+      std::string("║             Mono     ( )       ║"_cp),
+      ui::DoubleFrameMiddle(32),
+      ButtonFrames(ui::kButtonTop),
+      ButtonFrames(ui::kButtonMiddle),
+      ButtonFrames(ui::kButtonBottom),
+      ui::DoubleFrameBottom(32),
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) ui::WriteAt(kBoxX, 7 + static_cast<int>(i), rows[i]);
+  Colour(15, 0);
+  ui::WriteAt(28, 7, " Programm  Einstellungen ");
+  ui::DrawButtonPair(kButtonX, kButtonY, "Speichern", "Esc");
+}
+
+// One price field; the running price follows every edit.
+void EditPrice(Dialog& dialog, std::uint8_t& price, int row, std::string_view label,
+               std::string_view helpTopic, int status, Stop previous, Stop next) {
+  ui::ShowStatus(status);
+  ui::ShowCursor();
+  for (;;) {
+    Colour(0, 7);
+    ui::WriteAt(kMarkColumn, dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1,
+                "∙"_cp);
+    DrawPriceLine(row, label, price, true);
+    Colour(0, 7);
+    std::string text;
+    ui::KeyCode exitKey = 0;
+    ui::EditField(text, kFieldColumn, row, 2, ui::kFieldWholeNumber, true, false, true, "",
+                  TwoColumns(price), "", exitKey);
+    price = static_cast<std::uint8_t>(ui::ParseInteger(ui::StripBlanks(text)));
+    ui::TakeParseError();
+    switch (exitKey) {
+      case ui::key::kEnter: dialog.ending = kEndSave; break;
+      case ui::key::kEsc: dialog.ending = kEndLeave; break;
+      case ui::key::kTab: dialog.stop = next; break;
+      case ui::key::kShiftTab:
+        dialog.stop = previous;
+        if (previous == kStopButtons) dialog.buttonStart = kButtonsLeave;
+        break;
+      case ui::key::F(1): help::ShowHelp(helpTopic); continue;
+      default: continue;
+    }
+    DrawPriceLine(row, label, price, false);
+    return;
+  }
+}
+
+void ChooseColour(Dialog& dialog) {
+  using namespace ui::direct_key;
+  for (;;) {
+    ui::ShowStatus(dialog.colourChoice == kChoiceColour ? kStatusColour : kStatusMono);
+    DrawChoiceLine(dialog.colourChoice, true);
+    ui::GotoXY(kMarkColumn, dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1);
+    ui::ShowCursor();
+    const int key = ui::ReadDirectKey().code;
+    if (key == kUp || key == kDown) {
+      DrawChoiceLine(dialog.colourChoice, false);
+      dialog.colourChoice = dialog.colourChoice == kChoiceColour ? kChoiceMono : kChoiceColour;
+    } else if (key == kTab) {
+      dialog.stop = kStopButtons;
+      dialog.buttonStart = kButtonsSave;
+      break;
+    } else if (key == kShiftTab) {
+      dialog.stop = kStopJoker;
+      break;
+    } else if (key == kEnter) {
+      dialog.ending = kEndSave;
+      break;
+    } else if (key == kEsc) {
+      dialog.ending = kEndLeave;
+      break;
+    } else if (key == kF1) {
+      help::ShowHelp("1027");
+    }
+  }
+  // The choice keeps its mark; only the highlight goes.
+  Colour(0, 7);
+  const int row = dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1;
+  ui::WriteAt(kChoiceColumn, row,
+              std::string(dialog.colourChoice == kChoiceColour ? "Farbe    (" : "Mono     (") +
+                  std::string("∙"_cp) + ")");
+}
+
+void RunButtons(Dialog& dialog) {
+  int result = dialog.buttonStart;
+  ui::ButtonPair(kButtonX, kButtonY, "Speichern", "Esc", "Eingabe", result);
+  switch (result) {
+    case kButtonsSave: dialog.ending = kEndSave; break;
+    case kButtonsLeave: dialog.ending = kEndLeave; break;
+    case kButtonsBack: dialog.stop = kStopColour; break;
+    default: dialog.stop = kStopTip; break;
+  }
+  ui::DrawButtonPair(kButtonX, kButtonY, "Speichern", "Esc");
+}
+
+// Lines 1 to 3 replaced, every further line carried over; the new file is
+// put in the old one's place in one step, so an interruption leaves either
+// the old or the new settings file, never none.
+void SaveSettings(const ProgramSettings& settings, std::uint8_t colourChoice) {
+  std::vector<std::string> old;
+  if (const int error = platform::ReadTextLines(kSettingsFile, old))
+    platform::ExitWithIoError(error, kSettingsFile);
+  std::vector<std::string> lines = {std::to_string(settings.priceTip),
+                                    std::to_string(settings.priceJoker),
+                                    std::to_string(colourChoice)};
+  for (std::size_t i = 3; i < old.size(); ++i) lines.push_back(old[i].substr(0, kMaxLineLength));
+  if (const int error = platform::WriteTextLines(kSettingsTemporary, lines))
+    platform::ExitWithIoError(error, kSettingsTemporary);
+  if (const int error = platform::ReplaceFile(kSettingsTemporary, kSettingsFile))
+    platform::ExitWithIoError(error, kSettingsFile);
+}
+
+}  // namespace
+
+void RunSettingsDialog(ProgramState& state) {
+  ProgramSettings& settings = state.settings;
+  settings.priceJoker = 0;
+  std::string content;
+  if (const int error = platform::ReadFileBytes(kSettingsFile, content))
+    platform::ExitWithIoError(error, kSettingsFile);
+  const ProgramSettings stored = ParseSettings(content);
+  settings.priceTip = stored.priceTip;
+  settings.priceJoker = stored.priceJoker;
+
+  Dialog dialog;
+  dialog.colourChoice = stored.colourDisplay;
+  DrawBox();
+  DrawPriceLine(kTipRow, "Preis Tip          ", settings.priceTip, false);
+  DrawPriceLine(kJokerRow, "Preis Joker        ", settings.priceJoker, false);
+  // Any value but 0 shows as colour, as the program reads it at start.
+  if (dialog.colourChoice != kChoiceMono) dialog.colourChoice = kChoiceColour;
+
+  while (dialog.ending == kEndNone) {
+    switch (dialog.stop) {
+      case kStopTip:
+        EditPrice(dialog, settings.priceTip, kTipRow, "Preis Tip          ", "1025", kStatusTip,
+                  kStopButtons, kStopJoker);
+        break;
+      case kStopJoker:
+        EditPrice(dialog, settings.priceJoker, kJokerRow, "Preis Joker        ", "1026",
+                  kStatusJoker, kStopTip, kStopColour);
+        break;
+      case kStopColour: ChooseColour(dialog); break;
+      case kStopButtons: RunButtons(dialog); break;
+    }
+  }
+  if (dialog.ending == kEndSave) SaveSettings(settings, dialog.colourChoice);
+}
+
 }  // namespace tiporax::shell

@@ -15,13 +15,14 @@ TEST(TerminalFlow, StartMenuAndAltX) {
   if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   char pattern[] = "/tmp/tiporax-install-XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string installation = std::string(pattern) + "/TIPORAX";
+  // The demo installation, made from this build's medium; started by its start script.
+  const std::string demo = pattern;
   const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
-                           installation + "'";
+                           demo + "'";
   ASSERT_EQ(std::system(make.c_str()), 0);
 
   TmuxSession session;
-  ASSERT_TRUE(StartTmux(session, installation, "'" + BinaryPath("TIPORAX") + "'"));
+  ASSERT_TRUE(StartTmux(session, demo, "'" + demo + "/tiporax'"));
   EXPECT_TRUE(WaitForPane(session, "T I P O R A X")) << CapturePane(session);
   EXPECT_TRUE(WaitForPane(session, "Weiter - Bitte eine Taste drücken"));
   SendKeys(session, "Space");

@@ -1,0 +1,130 @@
+#include "install/copy_sequence.h"
+
+#include <vector>
+
+#include "install/screens.h"
+#include "install/start_files.h"
+#include "platform/executable_file.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+namespace tiporax::install {
+namespace {
+
+// When the band advances during a copy: once both files are open, after a
+// given block, or once the file is done.
+enum ProgressWhen { kWhenOpen = -1, kWhenDone = 0 };
+
+struct ProgressPoint {
+  int step;   // 1..13
+  int when;   // kWhenOpen, kWhenDone or the block number 1..4
+  int first;  // columns of the band
+  int last;
+};
+
+constexpr ProgressPoint kProgressPoints[] = {
+    {1, kWhenOpen, 13, 13}, {7, kWhenDone, 14, 14},  {10, 1, 15, 22},         {11, 1, 22, 28},
+    {11, 2, 29, 35},        {11, 3, 36, 42},         {11, 4, 42, 48},         {12, 1, 49, 55},
+    {12, kWhenDone, 50, 50}, {13, kWhenDone, 56, 62},
+};
+
+// Passes the points of the step whose moment has come; a point of a block
+// the file does not have passes when the file is done.
+void PassPoints(int step, int blocks, bool done) {
+  for (const ProgressPoint& point : kProgressPoints) {
+    if (point.step != step) continue;
+    const bool due = point.when == kWhenOpen   ? blocks == 0 && !done
+                     : point.when == kWhenDone ? done
+                     : done ? point.when > blocks : point.when == blocks;
+    if (due) AdvanceProgress(point.first, point.last);
+  }
+}
+
+int CopyFile(int step, const CopyStep& entry, std::string_view target, std::vector<char>& buffer,
+             std::string& failedFile) {
+  platform::BinaryFile source;
+  platform::BinaryFile copy;
+  const std::string targetPath = std::string(target) + entry.target;
+  failedFile = entry.source;
+  if (const int error = platform::OpenBinary(source, entry.source, platform::OpenMode::Read))
+    return error;
+  failedFile = targetPath;
+  if (const int error = platform::OpenBinary(copy, targetPath, platform::OpenMode::Create)) {
+    platform::CloseBinary(source);
+    return error;
+  }
+  PassPoints(step, 0, false);
+  int blocks = 0;
+  int error = 0;
+  for (;;) {
+    std::size_t got = 0;
+    if ((error = platform::ReadBlock(source, buffer.data(), buffer.size(), got)) != 0) {
+      failedFile = entry.source;
+      break;
+    }
+    if (got == 0) break;
+    if ((error = platform::WriteBlock(copy, buffer.data(), got)) != 0) break;
+    PassPoints(step, ++blocks, false);
+    if (got < buffer.size()) break;
+  }
+  platform::CloseBinary(source);
+  const int closeError = platform::CloseBinary(copy);
+  if (error == 0) error = closeError;
+  if (error == 0 && entry.executable) error = platform::MarkExecutable(targetPath);
+  if (error == 0) PassPoints(step, blocks, true);
+  return error;
+}
+
+}  // namespace
+
+void MakeDirectoryTree(std::string_view target) {
+  const std::string start = platform::CurrentDirectory();
+  // Every level of a deeper target, so that D:\SPIELE\TIPORAX works with a new SPIELE too.
+  for (std::size_t at = target.find('\\', 3); at != std::string_view::npos; at = target.find('\\', at + 1))
+    platform::MakeDirectory(target.substr(0, at));
+  platform::MakeDirectory(target);
+  if (platform::ChangeDirectory(target) == 0) {
+    for (const char* name : {"Kunden", "Spiele", "RST", "LOG"}) platform::MakeDirectory(name);
+  }
+  platform::ChangeDirectory(start);
+}
+
+CopyOutcome CopyMediumFiles(std::string_view target, bool programFilesOnly) {
+  CopyOutcome outcome;
+  std::vector<char> buffer(kCopyBlockBytes);
+  for (int step = 1; step <= kCopySteps; ++step) {
+    const CopyStep& entry = kCopyTable[static_cast<std::size_t>(step - 1)];
+    if (programFilesOnly && !entry.programFile) continue;
+    outcome.error = CopyFile(step, entry, target, buffer, outcome.file);
+    if (outcome.error != 0) return outcome;
+  }
+  outcome.file.clear();
+  return outcome;
+}
+
+void WriteSettingsFile(std::string_view target, const CopyOutcome& copies) {
+  if (copies.error != 0) platform::ExitWithIoError(copies.error, copies.file);
+  std::vector<std::string> lines;
+  if (const int error = platform::ReadTextLines(kSettingsTemplate, lines))
+    platform::ExitWithIoError(error, kSettingsTemplate);
+  if (lines.size() < 4) lines.resize(4);
+  lines[3] = std::string(target);
+  // Through a temporary file: a second installation never leaves the old
+  // installation without its settings.
+  const std::string path = std::string(target) + kSettingsTarget;
+  const std::string temporary = std::string(target) + "\\Wettkron";
+  if (const int error = platform::WriteTextLines(temporary, lines))
+    platform::ExitWithIoError(error, temporary);
+  AdvanceProgress(63, 63);
+  if (const int error = platform::ReplaceFile(temporary, path)) platform::ExitWithIoError(error, path);
+  AdvanceProgress(64, 64);
+}
+
+void InstallFiles(std::string_view target) {
+  MakeDirectoryTree(target);
+  const CopyOutcome copies = CopyMediumFiles(target);
+  WriteSettingsFile(target, copies);
+  WriteStartFiles(target);
+}
+
+}  // namespace tiporax::install

@@ -1,0 +1,59 @@
+// The copy sequence: the directory tree, the thirteen files from the medium,
+// the settings file with the target in line 4.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tiporax::install {
+
+inline constexpr int kCopySteps = 13;
+inline constexpr std::size_t kCopyBlockBytes = 60000;
+inline constexpr char kSettingsTemplate[] = "Wettkron.ini";
+inline constexpr char kSettingsTarget[] = "\\Wettkron.ini";
+
+struct CopyStep {
+  const char* source;  // plain name on the medium
+  const char* target;  // below the target directory
+  bool programFile;    // part of the program rather than data a user changes
+  bool executable;     // a program the shell starts
+};
+
+inline constexpr std::array<CopyStep, kCopySteps> kCopyTable = {{
+    {"1.flt", "\\Kunden\\1.flt", false, false},
+    {"1.ksp", "\\Kunden\\1.ksp", false, false},
+    {"1.spi", "\\Kunden\\1.spi", false, false},
+    {"1_4.spp", "\\Kunden\\1_4.spp", false, false},
+    {"Kunde_na.kun", "\\Kunden\\Kunde_Na.kun", false, false},
+    {"Kunde_nr.kun", "\\Kunden\\Kunde_Nr.kun", false, false},
+    {"GewKunde.ini", "\\Log\\gewKunde.ini", false, false},
+    {"Test1.4_4", "\\Rst\\Test1.4_4", false, false},
+    {"ZLZ25.txt", "\\Zlz25.txt", true, false},
+    {"Totoerg.vgl", "\\Totoerg.vgl", false, false},
+    {"tipx12h.exe", "\\TIPORAX.exe", true, true},
+    {"TIPORAX.hlp", "\\TIPORAX.hlp", true, false},
+    {"Gewinn.txt", "\\gewinn.txt", false, false},
+}};
+
+// The first failure of the copies: the later ones do nothing.
+struct CopyOutcome {
+  int error = 0;
+  std::string file;
+};
+
+// The target (each missing level of it) and its "Kunden", "Spiele", "RST",
+// "LOG"; every error is ignored.
+void MakeDirectoryTree(std::string_view target);
+// The thirteen copies from the current directory, with the progress band;
+// with programFilesOnly only the program, its help and its status texts.
+CopyOutcome CopyMediumFiles(std::string_view target, bool programFilesOnly = false);
+// The template's lines with line 4 replaced; a pending copy failure or any
+// file error ends the installer with an input/output error report.
+void WriteSettingsFile(std::string_view target, const CopyOutcome& copies);
+
+// Steps 6 to 9 of an installation in one: tree, copies, settings, start
+// files. The current directory is the medium.
+void InstallFiles(std::string_view target);
+
+}  // namespace tiporax::install

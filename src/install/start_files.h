@@ -1,0 +1,31 @@
+// The start files on drive C: the batch file "C:\TIPORAX.bat" and beside it
+// the shell script "tiporax" that starts the installed program by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tiporax::install {
+
+inline constexpr char kBatchFile[] = "C:\\TIPORAX.bat";
+inline constexpr char kStartScriptDirectory[] = "C:\\";
+inline constexpr char kStartScriptName[] = "tiporax";
+inline constexpr char kInstalledProgram[] = "\\TIPORAX.exe";
+
+// The seven lines for a target of the form drive letter, colon, backslash, path.
+std::vector<std::string> BatchLines(std::string_view target);
+
+// The script for the host directories of drive C: and of the target: it
+// changes into the target and starts the program there, with drive C:
+// standing for the same directory as it did for the installer.
+std::string StartScript(std::string_view hostDriveC, std::string_view hostTarget,
+                        std::string_view programName);
+// Single-quoted for the shell, whatever the text holds.
+std::string ShellQuoted(std::string_view text);
+
+// Writes both files; the progress band advances after line 3 and at the end.
+// A failure ends the installer with an input/output error report.
+void WriteStartFiles(std::string_view target);
+
+}  // namespace tiporax::install

@@ -1,0 +1,130 @@
+// The copy sequence on a scratch drive C: the tree, the thirteen copies,
+// the settings file, the start files and the progress band.
+#include <sys/stat.h>
+
+#include "harness/console.h"
+#include "install/copy_sequence.h"
+#include "install/start_files.h"
+#include "install_fixture.h"
+#include "platform/process.h"
+
+namespace {
+
+using namespace tiporax;
+using namespace tiporax::testing;
+
+class CopySequence : public InstallFixture {};
+
+// Source on the medium and target below C:\TIPORAX, as the host spells them.
+const std::pair<const char*, const char*> kCopied[] = {
+    {"1.flt", "Kunden/1.flt"},           {"1.ksp", "Kunden/1.ksp"},
+    {"1.spi", "Kunden/1.spi"},           {"1_4.spp", "Kunden/1_4.spp"},
+    {"Kunde_na.kun", "Kunden/Kunde_Na.kun"}, {"Kunde_nr.kun", "Kunden/Kunde_Nr.kun"},
+    {"GewKunde.ini", "LOG/gewKunde.ini"}, {"Test1.4_4", "RST/Test1.4_4"},
+    {"ZLZ25.txt", "Zlz25.txt"},          {"Totoerg.vgl", "Totoerg.vgl"},
+    {"tipx12h.exe", "TIPORAX.exe"},      {"TIPORAX.hlp", "TIPORAX.hlp"},
+    {"Gewinn.txt", "gewinn.txt"},
+};
+
+TEST_F(CopySequence, InstallsEveryFileTheSettingsAndTheStartFiles) {
+  install::InstallFiles("C:\\TIPORAX");
+
+  for (const char* dir : {"Kunden", "Spiele", "RST", "LOG"})
+    EXPECT_TRUE(fs::is_directory(OnC("TIPORAX/") + dir)) << dir;
+  for (const auto& [source, target] : kCopied)
+    EXPECT_EQ(ReadHostFile(OnC("TIPORAX/") + target), ReadHostFile(OnMedium(source))) << target;
+
+  // The 69-line template with the target in line 4.
+  const auto templateLines = Lines(ReadHostFile(OnMedium("Wettkron.ini")));
+  const auto settings = Lines(ReadHostFile(OnC("TIPORAX/Wettkron.ini")));
+  ASSERT_EQ(templateLines.size(), 69u);
+  ASSERT_EQ(settings.size(), 69u);
+  for (std::size_t i = 0; i < 69; ++i)
+    EXPECT_EQ(settings[i], i == 3 ? "C:\\TIPORAX" : templateLines[i]) << "line " << i + 1;
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/Wettkron")));
+
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX.bat")),
+            "@CD\\\r\n@C:\r\n@CD\\TIPORAX\r\n@TIPORAX.EXE\r\n@CLS\r\n@CD\\\r\n@C:\r\n");
+  EXPECT_EQ(ReadHostFile(OnC("tiporax")), install::StartScript(driveC, OnC("TIPORAX"), "TIPORAX.exe"));
+  struct stat info;
+  ASSERT_EQ(stat(OnC("tiporax").c_str(), &info), 0);
+  EXPECT_TRUE(info.st_mode & S_IXUSR);
+  ASSERT_EQ(stat(OnC("TIPORAX/TIPORAX.exe").c_str(), &info), 0);
+  EXPECT_TRUE(info.st_mode & S_IXUSR);
+
+  // The band is full from column 13 to 67, nothing outside it.
+  for (int row = 14; row <= 16; ++row) {
+    for (int column = 13; column <= 67; ++column)
+      EXPECT_EQ(CharAt(column, row), 0xDB) << column << "," << row;
+    EXPECT_EQ(CharAt(12, row), ' ');
+    EXPECT_EQ(CharAt(68, row), ' ');
+  }
+}
+
+TEST_F(CopySequence, BlockPointsOfAShortFilePassWhenItEnds) {
+  // A program of one block still moves the band through its four block points.
+  WriteHostFile(OnMedium("tipx12h.exe"), "#!/bin/sh\n");
+  install::MakeDirectoryTree("C:\\TIPORAX");
+  const install::CopyOutcome copies = install::CopyMediumFiles("C:\\TIPORAX");
+  ASSERT_EQ(copies.error, 0) << copies.file;
+  for (int column = 13; column <= 62; ++column) EXPECT_EQ(CharAt(column, 15), 0xDB) << column;
+  EXPECT_EQ(CharAt(63, 15), ' ');
+}
+
+TEST_F(CopySequence, SecondInstallationOverwritesTheCopiesAndReusesTheTree) {
+  install::InstallFiles("C:\\TIPORAX");
+  WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "changed");
+  WriteHostFile(OnC("TIPORAX/Wettkron.ini"), "9\r\n");
+  WriteHostFile(OnC("TIPORAX/Spiele/1_1.tps"), "kept");
+
+  install::InstallFiles("C:\\TIPORAX");
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Kunden/1.spi")), ReadHostFile(OnMedium("1.spi")));
+  EXPECT_EQ(Lines(ReadHostFile(OnC("TIPORAX/Wettkron.ini"))).size(), 69u);
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Spiele/1_1.tps")), "kept");
+  // One tree: the existing directories were found whatever their case.
+  int directories = 0;
+  for (const auto& entry : fs::directory_iterator(OnC("TIPORAX"))) directories += entry.is_directory();
+  EXPECT_EQ(directories, 4);
+}
+
+TEST_F(CopySequence, AMissingMediumFileStopsBeforeTheSettingsAndTheBatchFile) {
+  fs::remove(OnMedium("1.ksp"));
+  int code = 0;
+  try {
+    install::InstallFiles("C:\\TIPORAX");
+  } catch (const platform::ProgramExit& exit) {
+    code = exit.code;
+  }
+  EXPECT_EQ(code, platform::kDosFileNotFound);
+  EXPECT_TRUE(HostFileExists(OnC("TIPORAX/Kunden/1.flt")));
+  // The copies after the failure do nothing.
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/Kunden/1.spi")));
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/TIPORAX.exe")));
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX/Wettkron.ini")));
+  EXPECT_FALSE(HostFileExists(OnC("TIPORAX.bat")));
+  EXPECT_FALSE(HostFileExists(OnC("tiporax")));
+  EXPECT_EQ(CharAt(13, 14), 0xDB);  // step 1 had both files open
+  EXPECT_EQ(CharAt(14, 14), ' ');
+}
+
+TEST_F(CopySequence, TargetOnAnotherDriveTwoLevelsDeep) {
+  fs::create_directories(root + "/d");
+  platform::MapDrive('D', root + "/d");
+  install::InstallFiles("D:\\SPIELE\\TIPORAX");
+  EXPECT_TRUE(HostFileExists(root + "/d/SPIELE/TIPORAX/TIPORAX.exe"));
+  EXPECT_EQ(Lines(ReadHostFile(root + "/d/SPIELE/TIPORAX/Wettkron.ini"))[3], "D:\\SPIELE\\TIPORAX");
+  // The start files stay on drive C.
+  EXPECT_EQ(Lines(ReadHostFile(OnC("TIPORAX.bat")))[2], "@CD\\SPIELE\\TIPORAX");
+  EXPECT_NE(ReadHostFile(OnC("tiporax")).find("cd '" + root + "/d/SPIELE/TIPORAX'"), std::string::npos);
+}
+
+TEST_F(CopySequence, ProgramFilesOnlyLeaveTheDataAlone) {
+  install::InstallFiles("C:\\TIPORAX");
+  WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "user data");
+  WriteHostFile(OnC("TIPORAX/TIPORAX.hlp"), "old help");
+  EXPECT_EQ(install::CopyMediumFiles("C:\\TIPORAX", true).error, 0);
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Kunden/1.spi")), "user data");
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/TIPORAX.hlp")), ReadHostFile(OnMedium("TIPORAX.hlp")));
+}
+
+}  // namespace

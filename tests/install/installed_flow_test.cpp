@@ -1,0 +1,44 @@
+// TIPORAX on what the installer put on drive C:, from the banner on.
+#include "harness/console.h"
+#include "harness/program_run.h"
+#include "install/copy_sequence.h"
+#include "install_fixture.h"
+
+namespace {
+
+using namespace tiporax;
+using namespace tiporax::testing;
+
+class InstalledFlow : public InstallFixture {};
+
+std::string Choose(int functionKey, const char* name) {
+  return F(functionKey) + Ctrl('y') + Text(name) + kEnter;
+}
+
+TEST_F(InstalledFlow, SampleGamesAndThePriceChangedInTheSettingsDialog) {
+  install::InstallFiles("C:\\TIPORAX");
+  const std::string start = " " + Choose(3, "MUSTERMANN") + Choose(6, "Systemspiel");
+  ASSERT_EQ(RunProgram(start), -1);
+  EXPECT_NE(FindOnRow(4, "Kunde: MUSTERMANN"), 0);
+  EXPECT_NE(FindOnRow(5, "Spiel: Systemspiel"), 0);
+  EXPECT_NE(FindOnRow(21, "1.296"), 0);
+  EXPECT_NE(FindOnRow(22, "1.296"), 0);  // price 1 from the template
+  EXPECT_NE(FindRow("1 Gruppe(n)"), 0);   // its stored tip-type filter
+
+  // A price of 5 typed and left with Esc counts for the rest of the run.
+  const std::string settings = Alt('o') + "p" + Ctrl('y') + "5" + kEsc;
+  ASSERT_EQ(RunProgram(start + settings + Choose(6, "Systemspiel")), -1);
+  EXPECT_NE(FindOnRow(22, "6.480"), 0) << ScreenUtf8();
+  const auto lines = Lines(ReadHostFile(OnC("TIPORAX/Wettkron.ini")));
+  EXPECT_EQ(lines[0], "1");
+
+  // The private game and the raster game of the sample.
+  ASSERT_EQ(RunProgram(start + Choose(6, "Privatspiel")), -1);
+  EXPECT_NE(FindRow("Spiel Privat"), 0);
+  EXPECT_NE(FindOnRow(21, "10"), 0);
+  ASSERT_EQ(RunProgram(start + Choose(6, "Rasterspiel")), -1);
+  const std::string rasterTips = std::to_string(ReadHostFile(OnMedium("Test1.4_4")).size() / 8);
+  EXPECT_NE(FindOnRow(21, " " + rasterTips + "  "), 0) << ScreenUtf8();
+}
+
+}  // namespace

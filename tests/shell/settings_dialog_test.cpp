@@ -1,0 +1,156 @@
+// The program settings dialog on a scratch directory with a settings file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "harness/console.h"
+#include "harness/temporary_drive.h"
+#include "harness/toolkit_start.h"
+#include "platform/dospath.h"
+#include "platform/process.h"
+#include "shell/program_state.h"
+#include "shell/settings_dialog.h"
+#include "ui/screen.h"
+
+namespace {
+
+using namespace tiporax;
+using namespace tiporax::testing;
+namespace fs = std::filesystem;
+
+// A file as one could find it: 69 lines, a line after them, a line too long
+// to keep, a last line without its line end.
+std::string SettingsFile() {
+  std::string text = "12\r\n34\r\n1\r\nC:\\TIPORAX\r\n";
+  for (int line = 5; line <= 69; ++line) text += std::to_string(line * 3 - 100) + "\r\n";
+  text += "extra line\r\n" + std::string(300, 'L') + "\r\nno end";
+  return text;
+}
+
+class SettingsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartToolkit();
+    drive = MakeTemporaryDrive();
+    directory = drive.root;
+    platform::SetCurrentHostDirectory(directory);
+    Write(SettingsFile());
+    state.settings.priceTip = 12;
+    state.settings.priceJoker = 34;
+    state.settings.colourDisplay = 1;
+  }
+  void TearDown() override { RemoveTemporaryDrive(drive); }
+  void Write(const std::string& text) { WriteHostFile(directory + "/Wettkron.ini", text); }
+  std::string File() const { return ReadHostFile(directory + "/Wettkron.ini"); }
+  // Runs the dialog to its end; false when it was still waiting for a key.
+  bool Run(const std::string& keys) {
+    QueueKeys(keys);
+    try {
+      shell::RunSettingsDialog(state);
+    } catch (const platform::ProgramExit&) {
+      return false;
+    }
+    return true;
+  }
+
+  TemporaryDrive drive;
+  std::string directory;
+  shell::ProgramState state;
+};
+
+TEST_F(SettingsDialog, LeavingWithoutSavingKeepsTheFileByteForByte) {
+  struct Case {
+    const char* stop;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"Preis Tip", "9" + kEsc},
+      {"Preis Joker", kTab + "9" + kEsc},
+      {"colour choice", kTab + kTab + kDown + kEsc},
+      {"Esc button from Preis Tip", kShiftTab + kEnter},
+      {"Esc button by Tab", kTab + kTab + kTab + kTab + kEnter},
+      {"E on the buttons", kTab + kTab + kTab + "E"},
+  };
+  for (const Case& c : cases) {
+    Write(SettingsFile());
+    ASSERT_TRUE(Run(c.keys)) << c.stop;
+    EXPECT_EQ(File(), SettingsFile()) << c.stop;
+  }
+  // The running prices keep what was typed.
+  Write(SettingsFile());
+  ASSERT_TRUE(Run("5" + kTab + Ctrl('y') + "7" + kEsc));
+  EXPECT_EQ(state.settings.priceTip, 52);
+  EXPECT_EQ(state.settings.priceJoker, 7);
+  EXPECT_EQ(File(), SettingsFile());
+}
+
+TEST_F(SettingsDialog, SavingRewritesTheFirstThreeLinesAndKeepsTheRest) {
+  // Minus five, Joker 7, Mono, saved with the button.
+  ASSERT_TRUE(Run("-5" + kTab + Ctrl('y') + "7" + kTab + kDown + kTab + kEnter));
+  std::string expected = "251\r\n7\r\n0\r\nC:\\TIPORAX\r\n";
+  for (int line = 5; line <= 69; ++line) expected += std::to_string(line * 3 - 100) + "\r\n";
+  expected += "extra line\r\n" + std::string(255, 'L') + "\r\nno end\r\n";
+  EXPECT_EQ(File(), expected);
+  EXPECT_EQ(state.settings.priceTip, 251);
+  EXPECT_EQ(state.settings.priceJoker, 7);
+  // Mono takes effect at the next start only.
+  EXPECT_EQ(state.settings.colourDisplay, 1);
+  EXPECT_EQ(ui::Colours().colourMode, 1);
+  EXPECT_FALSE(fs::exists(directory + "/Wettkron"));
+}
+
+TEST_F(SettingsDialog, EnterInEveryStopSaves) {
+  struct Case {
+    std::string keys;
+    const char* firstLines;
+  };
+  const Case cases[] = {
+      {"3" + kEnter, "32\r\n34\r\n1\r\n"},
+      {kTab + "5" + kEnter, "12\r\n54\r\n1\r\n"},
+      {kTab + kTab + kDown + kEnter, "12\r\n34\r\n0\r\n"},
+      {kTab + kTab + kTab + kEnter, "12\r\n34\r\n1\r\n"},
+      {kTab + kTab + kTab + "O", "12\r\n34\r\n1\r\n"},
+      // Shift-Tab to the buttons, Tab from "Esc" back to Preis Tip.
+      {kShiftTab + kTab + Ctrl('y') + "3" + kEnter, "3\r\n34\r\n1\r\n"},
+  };
+  for (const Case& c : cases) {
+    Write("12\r\n34\r\n1\r\nC:\\X");
+    ASSERT_TRUE(Run(c.keys));
+    EXPECT_EQ(File(), c.firstLines + std::string("C:\\X\r\n"));
+  }
+}
+
+TEST_F(SettingsDialog, BoxFieldsAndChoiceOnTheScreen) {
+  Write("5\r\n0\r\n0\r\nC:\\X\r\n");
+  ASSERT_FALSE(Run(kTab + kTab));  // waiting in the colour choice
+  EXPECT_EQ(FindOnRow(7, "Programm  Einstellungen"), 29);
+  EXPECT_EQ(FindOnRow(9, "Preis Tip          [ 5]"), 26);
+  EXPECT_EQ(FindOnRow(10, "Preis Joker        [ 0]"), 26);
+  EXPECT_EQ(FindOnRow(12, "Bildschirm Farbe    ( )"), 26);
+  EXPECT_EQ(FindOnRow(13, "Mono     (∙)"), 37);  // line 3 was 0
+  EXPECT_EQ(ColourAt(37, 13), (Colour{15, 7}));
+  EXPECT_EQ(ColourAt(26, 9), (Colour{0, 7}));
+  EXPECT_EQ(FindOnRow(16, "Speichern"), 27);
+  EXPECT_EQ(FindOnRow(16, "Esc"), 43);
+  EXPECT_EQ(Background(AttrAt(25, 19)), 0);  // the shadow
+  EXPECT_EQ(Background(AttrAt(58, 8)), 0);
+  EXPECT_EQ(Background(AttrAt(23, 18)), 7);
+  // Up moves the choice back to Farbe, and the old line loses its mark.
+  ASSERT_FALSE(Run(kTab + kTab + kUp));
+  EXPECT_EQ(FindOnRow(12, "Farbe    (∙)"), 37);
+  EXPECT_EQ(FindOnRow(13, "Mono     ( )"), 37);
+}
+
+TEST_F(SettingsDialog, AMissingSettingsFileEndsWithItsErrorNumber) {
+  fs::remove(directory + "/Wettkron.ini");
+  QueueKeys(kEsc);
+  int code = 0;
+  try {
+    shell::RunSettingsDialog(state);
+  } catch (const platform::ProgramExit& exit) {
+    code = exit.code;
+  }
+  EXPECT_EQ(code, platform::kDosFileNotFound);
+}
+
+}  // namespace
