@@ -1,17 +1,18 @@
 // The sample raster data/RST/Test1.4_4 for four two-way and four three-way
-// matches: the nine words of the ternary Hamming code of length 4 for the
-// three-way matches, each with all 16 columns of the two-way matches, 144
-// rows instead of 1 296. The file is made by the first test below (run it
-// with TIPORAX_WRITE_SAMPLE_RASTER=1 to write it anew); the second proves
-// over all 1 296 outcomes what its help topic promises.
+// matches: 128 rows instead of 1 296 with a sure eleven, found by
+//   tiporax-raster erzeugen 4 4 --garantie 11 --name Test1 --verzeichnis data
+// (it replaced a first sample of 144 rows, the ternary Hamming code of the
+// three-way matches times all 16 columns of the two-way matches). The first
+// test reads it with the table of "pruefen", the second proves over all
+// 1 296 outcomes, by plain counting, what its help topic promises.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
 
+#include "raster/raster_guarantee.h"
 #include "raster/raster_store.h"
 
 namespace tiporax::raster {
@@ -20,42 +21,23 @@ namespace {
 constexpr int kTwoWay = 4;
 constexpr int kThreeWay = 4;
 constexpr int kWidth = kTwoWay + kThreeWay;
+constexpr std::size_t kSampleRows = 128;
 
 const std::string kSamplePath = std::string(TIPORAX_SOURCE_DIR) + "/data/RST/Test1.4_4";
 
-// The code words x, y, x + y, x + 2y (mod 3): any two differ in at least
-// three places, and every word of length 4 is at most one place away from
-// exactly one of them.
-std::array<std::array<int, kThreeWay>, 9> TernaryHammingCode() {
-  std::array<std::array<int, kThreeWay>, 9> words{};
-  for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 3; ++y) words[x * 3 + y] = {x, y, (x + y) % 3, (x + 2 * y) % 3};
-  return words;
-}
-
-// Rows of symbols 1 (GT), 2 (AT), 3 (ÜT): the two-way bytes first.
-std::string SampleRows() {
-  std::string rows;
-  for (const auto& word : TernaryHammingCode()) {
-    for (int column = 0; column < 16; ++column) {
-      for (int k = 0; k < kTwoWay; ++k) rows += static_cast<char>(1 + ((column >> (3 - k)) & 1));
-      for (int k = 0; k < kThreeWay; ++k) rows += static_cast<char>(1 + word[k]);
-    }
-  }
-  return rows;
-}
-
-TEST(SampleRaster, ShippedFileIsTheHammingCodeTimesTheFullTwoWaySystem) {
-  if (std::getenv("TIPORAX_WRITE_SAMPLE_RASTER") != nullptr) {
-    ASSERT_EQ(WriteRasterFile(kSamplePath, SampleRows()), 0);
-  }
+TEST(SampleRaster, ShippedFileHasASureElevenByTheGuaranteeTable) {
   std::string rows;
   ASSERT_EQ(ReadRasterFile(kSamplePath, rows), 0);
-  EXPECT_EQ(rows.size(), 144u * kWidth);
-  EXPECT_EQ(rows, SampleRows());
+  EXPECT_EQ(rows.size(), kSampleRows * kWidth);
   int a = 0, b = 0;
   ASSERT_TRUE(ParseRasterExtension("Test1.4_4", a, b));
-  EXPECT_EQ(a + b, kWidth);
+  ASSERT_EQ(a + b, kWidth);
+  const RasterGuarantee g = CheckRaster(rows, a, b);
+  EXPECT_EQ(g.invalidCount, 0);
+  EXPECT_EQ(g.trailingBytes, 0);
+  EXPECT_EQ(g.outcomesWithEleven, 1296);
+  EXPECT_EQ(g.coveringRadius, 1);
+  EXPECT_EQ(g.correct[0].most, 1);  // no two rows alike
 }
 
 // Every outcome inside the system (bankers right, each result among the
@@ -83,10 +65,16 @@ TEST(SampleRaster, GivesAtLeastOneElevenForEveryOutcomeInsideTheSystem) {
     }
   }
   EXPECT_EQ(outcomes, 1296);
-  // One outcome in nine hits a row: 1 twelve, 4 elevens, 6 tens; every
-  // other one: 1 eleven, 7 tens. Never less than one eleven.
-  const std::map<std::tuple<int, int, int>, int> expected = {{{1, 4, 6}, 144}, {{0, 1, 7}, 1152}};
-  EXPECT_EQ(outcomesByWins, expected);
+  // Never less than one eleven: each outcome has a row with 12 or one with
+  // 11 right. Every row is one outcome's twelve.
+  int twelves = 0;
+  for (const auto& [wins, count] : outcomesByWins) {
+    const auto [twelve, eleven, ten] = wins;
+    EXPECT_GE(twelve + eleven, 1) << twelve << " " << eleven << " " << ten;
+    EXPECT_LE(twelve, 1);
+    twelves += twelve * count;
+  }
+  EXPECT_EQ(twelves, static_cast<int>(kSampleRows));
 }
 
 }  // namespace

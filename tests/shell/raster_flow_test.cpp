@@ -114,16 +114,17 @@ TEST_F(RasterFlow, ImportedRasterIsChosenAndCalculated) {
   EXPECT_EQ(ReadProgramFile(kTipFile), expected);
   EXPECT_EQ(Program().storedTipCount, kLines.size());
 
-  // The same game through the sample raster: its 144 rows.
+  // The same game through the sample raster: a tip for each of its rows.
   ASSERT_EQ(ContinueProgram(F(5) + SelectionKeys(kSelection) + kTab + kDown + kEnter), -1);
   EXPECT_EQ(Program().rasterName, "Test1");
   ASSERT_EQ(ContinueProgram(ShiftF(7) + kYes), -1);
   const std::string sample = ReadProgramFile("RST/Test1.4_4");
-  ASSERT_EQ(sample.size(), 144u * 8);
+  ASSERT_EQ(sample.size() % 8, 0u);
+  ASSERT_GT(sample.size(), 0u);
   expected.clear();
   for (const std::string& line : SampleLines(sample)) expected += TipOfLine(line);
   EXPECT_EQ(ReadProgramFile(kTipFile), expected);
-  EXPECT_EQ(Program().storedTipCount, 144u);
+  EXPECT_EQ(Program().storedTipCount, sample.size() / 8);
 }
 
 TEST_F(RasterFlow, RasterGameWithoutAFittingRasterGoesBackToTheEntry) {

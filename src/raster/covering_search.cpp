@@ -1,0 +1,404 @@
+#include "raster/covering_search.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tiporax::raster {
+
+namespace {
+
+// Above this many entries the balls are built when needed instead of kept.
+constexpr std::int64_t kMaxBallTable = std::int64_t{1} << 23;
+
+std::uint64_t NextRandom(CoverSearch& search) {
+  // splitmix64: fast, and good enough to break ties and pick outcomes.
+  std::uint64_t z = (search.random += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::int32_t RandomBelow(CoverSearch& search, std::int32_t bound) {
+  return static_cast<std::int32_t>((NextRandom(search) >> 33) % static_cast<std::uint64_t>(bound));
+}
+
+// The ball of an outcome; `slot` 0 or 1 picks the buffer when balls are built.
+const std::int32_t* Ball(CoverSearch& search, std::int32_t outcome, int slot) {
+  if (!search.balls.empty())
+    return search.balls.data() + static_cast<std::int64_t>(outcome) * search.ballSize;
+  std::int32_t* out = search.ballBuild.data() + slot * search.ballSize;
+  BallOf(search.space, outcome, search.radius, out);
+  return out;
+}
+
+void MarkUncovered(CoverSearch& search, std::int32_t outcome) {
+  search.uncoveredAt[static_cast<std::size_t>(outcome)] =
+      static_cast<std::int32_t>(search.uncovered.size());
+  search.uncovered.push_back(outcome);
+}
+
+void MarkCovered(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t at = search.uncoveredAt[static_cast<std::size_t>(outcome)];
+  const std::int32_t last = search.uncovered.back();
+  search.uncovered[static_cast<std::size_t>(at)] = last;
+  search.uncoveredAt[static_cast<std::size_t>(last)] = at;
+  search.uncovered.pop_back();
+  search.uncoveredAt[static_cast<std::size_t>(outcome)] = -1;
+}
+
+void AddCover(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t* ball = Ball(search, outcome, 0);
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    if (search.cover[static_cast<std::size_t>(ball[i])]++ == 0) MarkCovered(search, ball[i]);
+}
+
+void RemoveCover(CoverSearch& search, std::int32_t outcome) {
+  const std::int32_t* ball = Ball(search, outcome, 0);
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    if (--search.cover[static_cast<std::size_t>(ball[i])] == 0) MarkUncovered(search, ball[i]);
+}
+
+// Covers from scratch by a list of rows.
+void SetRows(CoverSearch& search, const std::vector<std::int32_t>& rows) {
+  std::fill(search.cover.begin(), search.cover.end(), 0);
+  search.uncovered.clear();
+  for (std::int32_t outcome = 0; outcome < search.space.size; ++outcome)
+    MarkUncovered(search, outcome);
+  for (const std::int32_t row : search.rows) search.rowAt[static_cast<std::size_t>(row)] = -1;
+  search.rows.clear();
+  search.rowDigits.clear();
+  for (const std::int32_t row : rows) {
+    search.rowAt[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(search.rows.size());
+    search.rows.push_back(row);
+    search.rowDigits.push_back(search.space.digits[static_cast<std::size_t>(row)]);
+    AddCover(search, row);
+  }
+  search.tabuUntil.assign(search.rows.size(), 0);
+}
+
+void DropRow(CoverSearch& search, std::size_t index) {
+  RemoveCover(search, search.rows[index]);
+  search.rowAt[static_cast<std::size_t>(search.rows[index])] = -1;
+  if (index + 1 < search.rows.size()) {
+    search.rows[index] = search.rows.back();
+    search.rowDigits[index] = search.rowDigits.back();
+    search.rowAt[static_cast<std::size_t>(search.rows[index])] = static_cast<std::int32_t>(index);
+  }
+  search.rows.pop_back();
+  search.rowDigits.pop_back();
+  search.tabuUntil.assign(search.rows.size(), 0);
+  search.fewestUncovered = static_cast<std::int32_t>(search.uncovered.size());
+  search.stalledSteps = 0;
+}
+
+// The row whose loss uncovers the fewest outcomes, ties broken at random.
+std::size_t WeakestRow(CoverSearch& search) {
+  std::size_t weakest = 0;
+  std::int32_t fewest = INT_MAX;
+  int ties = 0;
+  for (std::size_t index = 0; index < search.rows.size(); ++index) {
+    const std::int32_t* ball = Ball(search, search.rows[index], 0);
+    std::int32_t alone = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      alone += search.cover[static_cast<std::size_t>(ball[i])] == 1;
+    if (alone < fewest) {
+      fewest = alone;
+      weakest = index;
+      ties = 1;
+    } else if (alone == fewest && RandomBelow(search, ++ties) == 0) {
+      weakest = index;
+    }
+  }
+  return weakest;
+}
+
+// Greedy: again and again the outcome whose ball covers the most uncovered
+// outcomes. Gains only fall, so buckets by gain with lazy re-filing find the
+// best in about one look each; the work is the ball size per outcome covered.
+void BuildGreedy(CoverSearch& search) {
+  const std::int32_t size = search.space.size;
+  std::vector<std::int32_t> gain(static_cast<std::size_t>(size), search.ballSize);
+  std::vector<std::vector<std::int32_t>> bucket(static_cast<std::size_t>(search.ballSize) + 1);
+  std::vector<std::int32_t> order(static_cast<std::size_t>(size));
+  for (std::int32_t i = 0; i < size; ++i) order[static_cast<std::size_t>(i)] = i;
+  for (std::int32_t i = size - 1; i > 0; --i)
+    std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(RandomBelow(search, i + 1))]);
+  bucket.back() = order;
+  std::vector<std::int32_t> chosen;
+  std::vector<char> covered(static_cast<std::size_t>(size), 0);
+  std::int32_t left = size;
+  std::int32_t top = search.ballSize;
+  std::vector<std::int32_t> coveredNow(static_cast<std::size_t>(search.ballSize));
+  while (left > 0) {
+    while (bucket[static_cast<std::size_t>(top)].empty()) --top;
+    const std::int32_t pick = bucket[static_cast<std::size_t>(top)].back();
+    bucket[static_cast<std::size_t>(top)].pop_back();
+    const std::int32_t now = gain[static_cast<std::size_t>(pick)];
+    if (now != top) {
+      if (now > 0) bucket[static_cast<std::size_t>(now)].push_back(pick);
+      continue;
+    }
+    chosen.push_back(pick);
+    const std::int32_t* ball = Ball(search, pick, 1);
+    std::int32_t fresh = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      if (!covered[static_cast<std::size_t>(ball[i])]) coveredNow[static_cast<std::size_t>(fresh++)] = ball[i];
+    for (std::int32_t f = 0; f < fresh; ++f) {
+      const std::int32_t outcome = coveredNow[static_cast<std::size_t>(f)];
+      covered[static_cast<std::size_t>(outcome)] = 1;
+      --left;
+      const std::int32_t* around = Ball(search, outcome, 0);
+      for (std::int32_t i = 0; i < search.ballSize; ++i) --gain[static_cast<std::size_t>(around[i])];
+    }
+  }
+  SetRows(search, chosen);
+  search.best = chosen;
+}
+
+// Counts the outcomes of a ball that no row covers.
+std::int32_t UncoveredIn(CoverSearch& search, std::int32_t outcome, int slot) {
+  const std::int32_t* ball = Ball(search, outcome, slot);
+  std::int32_t count = 0;
+  for (std::int32_t i = 0; i < search.ballSize; ++i)
+    count += search.cover[static_cast<std::size_t>(ball[i])] == 0;
+  return count;
+}
+
+void MoveRow(CoverSearch& search, std::size_t index, std::int32_t to) {
+  RemoveCover(search, search.rows[index]);
+  search.rowAt[static_cast<std::size_t>(search.rows[index])] = -1;
+  search.rowAt[static_cast<std::size_t>(to)] = static_cast<std::int32_t>(index);
+  search.rows[index] = to;
+  search.rowDigits[index] = search.space.digits[static_cast<std::size_t>(to)];
+  AddCover(search, to);
+}
+
+// A row moved again at once would often undo its move; a ban of a few steps
+// keeps the search moving. Longer bans did worse on every size we tried.
+constexpr std::int64_t kTabuTenure = 3;
+
+// The rows a move may take to cover an uncovered target: those one match
+// beyond the radius (none is nearer), found by looking at the outcomes
+// around the target when that is cheaper than looking at every row.
+void GatherCandidates(CoverSearch& search, std::int32_t target) {
+  search.candidates.clear();
+  const auto rowCount = static_cast<std::int32_t>(search.rows.size());
+  if (!search.movesAnywhere && rowCount > static_cast<std::int32_t>(search.nearBuild.size())) {
+    const int count = BallOf(search.space, target, search.radius + 1, search.nearBuild.data());
+    for (int i = 0; i < count; ++i) {
+      const std::int32_t index = search.rowAt[static_cast<std::size_t>(search.nearBuild[static_cast<std::size_t>(i)])];
+      if (index >= 0) search.candidates.push_back(index);
+    }
+    return;
+  }
+  const std::uint32_t targetDigits = search.space.digits[static_cast<std::size_t>(target)];
+  for (std::int32_t index = 0; index < rowCount; ++index)
+    if (search.movesAnywhere ||
+        DigitDistance(search.rowDigits[static_cast<std::size_t>(index)], targetDigits) == search.radius + 1)
+      search.candidates.push_back(index);
+}
+
+// One move: an uncovered outcome at random, and of the moves that cover it
+// (a row one match too far changes one of its differing matches) the one
+// that leaves the fewest outcomes uncovered.
+void Step(CoverSearch& search) {
+  const std::int32_t target = search.uncovered[static_cast<std::size_t>(
+      RandomBelow(search, static_cast<std::int32_t>(search.uncovered.size())))];
+  const std::uint32_t targetDigits = search.space.digits[static_cast<std::size_t>(target)];
+  const std::int32_t uncoveredNow = static_cast<std::int32_t>(search.uncovered.size());
+  std::int32_t bestDelta = INT_MAX;
+  std::size_t bestRow = 0;
+  std::int32_t bestTo = -1;
+  int ties = 0;
+  const std::int32_t* targetBall = search.movesAnywhere ? Ball(search, target, 0) : nullptr;
+  GatherCandidates(search, target);
+  for (const std::int32_t candidate : search.candidates) {
+    const auto index = static_cast<std::size_t>(candidate);
+    const std::uint32_t rowDigits = search.rowDigits[index];
+    const bool banned = search.tabuUntil[index] > search.steps;
+    const std::int32_t row = search.rows[index];
+    // Take the row away, count what it alone covered, try each place, put it back.
+    const std::int32_t* ball = Ball(search, row, 0);
+    std::int32_t lost = 0;
+    for (std::int32_t i = 0; i < search.ballSize; ++i)
+      lost += --search.cover[static_cast<std::size_t>(ball[i])] == 0;
+    const std::uint32_t diff = rowDigits ^ targetDigits;
+    const int places = search.movesAnywhere ? search.ballSize : search.space.matches;
+    for (int k = 0; k < places; ++k) {
+      std::int32_t to = 0;
+      if (search.movesAnywhere) {
+        to = targetBall[k];
+      } else {
+        if (((diff >> (2 * k)) & 3u) == 0) continue;
+        const int own = static_cast<int>((rowDigits >> (2 * k)) & 3u);
+        const int wanted = static_cast<int>((targetDigits >> (2 * k)) & 3u);
+        to = row + (wanted - own) * search.space.step[k];
+      }
+      if (search.rowAt[static_cast<std::size_t>(to)] >= 0) continue;  // two rows on one outcome
+      const std::int32_t delta = lost - UncoveredIn(search, to, 1);
+      if (banned && uncoveredNow + delta >= search.fewestUncovered) continue;
+      if (delta < bestDelta) {
+        bestDelta = delta;
+        bestRow = index;
+        bestTo = to;
+        ties = 1;
+      } else if (delta == bestDelta && RandomBelow(search, ++ties) == 0) {
+        bestRow = index;
+        bestTo = to;
+      }
+    }
+    for (std::int32_t i = 0; i < search.ballSize; ++i) ++search.cover[static_cast<std::size_t>(ball[i])];
+    search.work += static_cast<std::int64_t>(search.ballSize) * (2 + places);
+  }
+  search.work += static_cast<std::int64_t>(search.candidates.size()) + 2 * search.ballSize;
+  if (bestTo < 0) {
+    // No row is near: bring one at random.
+    bestRow = static_cast<std::size_t>(RandomBelow(search, static_cast<std::int32_t>(search.rows.size())));
+    bestTo = target;
+  }
+  MoveRow(search, bestRow, bestTo);
+  search.tabuUntil[bestRow] = search.steps + kTabuTenure;
+  ++search.steps;
+  const std::int32_t uncoveredAfter = static_cast<std::int32_t>(search.uncovered.size());
+  if (uncoveredAfter < search.fewestUncovered) {
+    search.fewestUncovered = uncoveredAfter;
+    search.stalledSteps = 0;
+  } else {
+    ++search.stalledSteps;
+  }
+}
+
+// Cover counts, the greedy raster and the first row left out, once the
+// space and its balls are set.
+void StartFromBalls(CoverSearch& search) {
+  const std::int32_t size = search.space.size;
+  search.lowerBound = (size + search.ballSize - 1) / search.ballSize;
+  search.cover.assign(static_cast<std::size_t>(size), 0);
+  search.uncoveredAt.assign(static_cast<std::size_t>(size), -1);
+  search.rowAt.assign(static_cast<std::size_t>(size), -1);
+  BuildGreedy(search);
+  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
+  if (!search.finished) DropRow(search, WeakestRow(search));
+}
+
+// Cosets pay off only with several three-way matches and many outcomes.
+constexpr int kMinThreeWayForCosets = 4;
+constexpr std::int32_t kMinSizeForCosets = 2000;
+constexpr std::int32_t kMinSyndromes = 27;
+// Any row may move anywhere in the coset search, which costs rows times ball
+// squared per step: only small syndrome spaces keep it fast.
+constexpr std::int32_t kMaxSyndromes = 729;
+constexpr std::int64_t kCosetSlice = 100;
+
+// The dimensions k worth a coset search: enough syndromes to choose from,
+// not so many that the search on them is slow.
+std::vector<int> CosetDimensions(const CoverSearch& search) {
+  std::vector<int> dimensions;
+  if (search.space.threeWay < kMinThreeWayForCosets || search.space.size < kMinSizeForCosets)
+    return dimensions;
+  std::int32_t syndromes = search.space.size;
+  for (int k = 1; k < search.space.threeWay; ++k) {
+    syndromes /= 3;
+    if (syndromes < kMinSyndromes) break;
+    if (syndromes <= kMaxSyndromes) dimensions.push_back(k);
+  }
+  return dimensions;
+}
+
+// A new check matrix for the next dimension in turn, and a search on its cosets.
+void PlanCosets(CoverSearch& search, const std::vector<int>& dimensions) {
+  const int dimension = dimensions[static_cast<std::size_t>(search.cosetTurn++) % dimensions.size()];
+  search.cosetPlan = MakeCosetPlan(search.space, dimension, NextRandom(search));
+  search.cosetSearch.resize(1);
+  CoverSearch& cosets = search.cosetSearch[0];
+  cosets = CoverSearch{};
+  cosets.space = search.cosetPlan.syndromes;
+  cosets.radius = search.radius;
+  cosets.random = NextRandom(search);
+  cosets.movesAnywhere = true;
+  cosets.balls = CosetBalls(search.space, search.cosetPlan, search.radius, cosets.ballSize);
+  StartFromBalls(cosets);
+  search.cosetStepsLeft = 20000 + 50 * static_cast<std::int64_t>(cosets.space.size);
+}
+
+// Runs the coset search for about `work` cover count looks; its raster
+// replaces the best when smaller.
+void ContinueCosets(CoverSearch& search, std::int64_t work) {
+  const std::vector<int> dimensions = CosetDimensions(search);
+  if (dimensions.empty()) return;
+  if (search.cosetSearch.empty() || search.cosetStepsLeft <= 0 || search.cosetSearch[0].finished)
+    PlanCosets(search, dimensions);
+  CoverSearch& cosets = search.cosetSearch[0];
+  const std::size_t before = cosets.best.size();
+  const std::int64_t until = cosets.work + work;
+  const std::int64_t stepsBefore = cosets.steps;
+  while (cosets.work < until && !cosets.finished) ContinueCoverSearch(cosets, kCosetSlice);
+  search.cosetStepsLeft -= cosets.steps - stepsBefore;
+  if (cosets.best.size() == before) return;
+  std::vector<std::int32_t> rows = ExpandCosets(search.cosetPlan, cosets.best);
+  if (rows.size() >= search.best.size()) return;
+  search.best = rows;
+  SetRows(search, search.best);
+  search.finished = static_cast<std::int32_t>(search.best.size()) <= search.lowerBound;
+  if (!search.finished) DropRow(search, WeakestRow(search));
+}
+
+// Steps without progress after which the search starts again from the best
+// raster with another row left out.
+std::int64_t StallLimit(const CoverSearch& search) {
+  return 2000 + 200 * static_cast<std::int64_t>(search.space.size);
+}
+
+}  // namespace
+
+void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
+                      std::uint64_t seed) {
+  search = CoverSearch{};
+  search.space = MakeOutcomeSpace(twoWay, threeWay);
+  search.radius = radius;
+  search.random = seed;
+  search.ballSize = BallSize(search.space, radius);
+  const std::int32_t size = search.space.size;
+  search.ballBuild.resize(2 * static_cast<std::size_t>(search.ballSize));
+  search.nearBuild.resize(static_cast<std::size_t>(BallSize(search.space, radius + 1)));
+  if (static_cast<std::int64_t>(size) * search.ballSize <= kMaxBallTable) {
+    search.balls.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(search.ballSize));
+    for (std::int32_t outcome = 0; outcome < size; ++outcome)
+      BallOf(search.space, outcome, radius,
+             search.balls.data() + static_cast<std::int64_t>(outcome) * search.ballSize);
+  }
+  StartFromBalls(search);
+}
+
+void ContinueCoverSearch(CoverSearch& search, std::int64_t steps) {
+  const std::int64_t workBefore = search.work;
+  for (std::int64_t done = 0; done < steps && !search.finished; ++done) {
+    if (search.uncovered.empty()) {
+      search.best = search.rows;
+      if (static_cast<std::int32_t>(search.best.size()) <= search.lowerBound) {
+        search.finished = true;
+        break;
+      }
+      DropRow(search, WeakestRow(search));
+      continue;
+    }
+    if (search.stalledSteps > StallLimit(search)) {
+      SetRows(search, search.best);
+      DropRow(search, static_cast<std::size_t>(
+                          RandomBelow(search, static_cast<std::int32_t>(search.rows.size()))));
+      continue;
+    }
+    Step(search);
+  }
+  // The coset search gets as much work as the first search just did.
+  if (!search.movesAnywhere && !search.finished) ContinueCosets(search, search.work - workBefore);
+}
+
+std::string RasterBytesOf(const OutcomeSpace& space, const std::vector<std::int32_t>& rows) {
+  std::string bytes(rows.size() * static_cast<std::size_t>(space.matches), '\0');
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    RowOfOutcome(space, rows[r], bytes.data() + r * static_cast<std::size_t>(space.matches));
+  return bytes;
+}
+
+}  // namespace tiporax::raster

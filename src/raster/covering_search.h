@@ -1,0 +1,69 @@
+// The search for small rasters with a guarantee: a set of rows such that
+// every outcome of the open matches lies within `radius` wrong matches of
+// some row (radius 1: at least one 11 whatever happens). A greedy cover
+// first, then a tabu search over the rows at one row fewer than the best
+// found, with the count of rows covering each outcome kept up to date move
+// by move; when no outcome is left uncovered, that raster is the new best
+// and the search goes on with one row fewer.
+//
+// With many three-way matches a second search runs beside it on whole
+// cosets of a random check matrix (coset_plan.h); a union of cosets that
+// beats the best raster becomes the new best and the start of the first
+// search.
+//
+// The search runs in slices of steps (ContinueCoverSearch), so the caller
+// can watch the clock, show progress and stop at any time with `best`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "raster/coset_plan.h"
+#include "raster/outcome_space.h"
+
+namespace tiporax::raster {
+
+struct CoverSearch {
+  OutcomeSpace space;
+  int radius = 1;
+  std::int32_t ballSize = 1;
+  std::vector<std::int32_t> balls;      // every outcome's ball, flat; empty when too large
+  std::vector<std::int32_t> ballBuild;  // two balls built on the fly when `balls` is empty
+  std::vector<std::int32_t> rows;       // the rows being moved (outcomes)
+  std::vector<std::uint32_t> rowDigits;
+  std::vector<std::int32_t> rowAt;      // per outcome the row on it, or -1 (rows never share one)
+  std::vector<std::int32_t> nearBuild;  // the outcomes one match beyond the radius of a target
+  std::vector<std::int32_t> candidates; // rows that one move brings to a target
+  std::vector<std::int32_t> cover;      // rows within the radius, per outcome
+  std::vector<std::int32_t> uncovered;  // outcomes no row covers, in no order
+  std::vector<std::int32_t> uncoveredAt;  // place of an outcome in `uncovered`, or -1
+  std::vector<std::int64_t> tabuUntil;  // per row: not moved again before this step
+  std::vector<std::int32_t> best;       // the smallest complete raster found
+  std::int32_t lowerBound = 1;          // no raster can have fewer rows
+  std::int64_t steps = 0;
+  std::int64_t work = 0;                // cover counts looked at, to share time fairly
+  std::int32_t fewestUncovered = 0;     // at the current number of rows
+  std::int64_t stalledSteps = 0;        // since fewestUncovered last went down
+  std::uint64_t random = 0;
+  bool finished = false;                // best reached the lower bound
+  // Any row may move to any outcome whose ball holds the target (the search
+  // on cosets, whose balls are not spheres of digits).
+  bool movesAnywhere = false;
+  // The search on cosets, at most one at a time, with its plan.
+  std::vector<CoverSearch> cosetSearch;
+  CosetPlan cosetPlan;
+  std::int64_t cosetStepsLeft = 0;  // of the coset search before the next plan
+  int cosetTurn = 0;                // counts the plans tried
+};
+
+// Prepares the search and builds the greedy raster, which becomes `best`.
+void StartCoverSearch(CoverSearch& search, int twoWay, int threeWay, int radius,
+                      std::uint64_t seed);
+// Runs up to `steps` more moves; returns early when finished.
+void ContinueCoverSearch(CoverSearch& search, std::int64_t steps);
+
+// The raster file bytes of a list of rows.
+std::string RasterBytesOf(const OutcomeSpace& space, const std::vector<std::int32_t>& rows);
+
+}  // namespace tiporax::raster

@@ -1,0 +1,41 @@
+// The command line of tiporax-raster:
+//   pruefen DATEI
+//   erzeugen A B --garantie G [--zeit S] [--name NAME] [--verzeichnis DIR] [--ueberschreiben]
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tiporax::raster::tool {
+
+enum class ToolAction { Usage, Check, Generate };
+
+enum ToolExit : int {
+  kToolOk = 0,
+  kToolFailed = 1,        // a file could not be read or written, or is refused
+  kToolBadArguments = 2,
+};
+
+inline constexpr int kDefaultSearchSeconds = 10;
+inline constexpr int kMaxSearchSeconds = 7 * 24 * 3600;
+
+struct ToolCommand {
+  ToolAction action = ToolAction::Usage;
+  std::string file;          // pruefen
+  int twoWay = 0;            // erzeugen
+  int threeWay = 0;
+  int guarantee = 0;         // 10, 11 or 12 correct
+  int seconds = kDefaultSearchSeconds;
+  std::string name;          // empty: the default name
+  std::string directory = ".";  // the program directory holding "\RST\"
+  bool overwrite = false;
+  std::string error;         // a German message when the arguments are refused
+};
+
+// Arguments in code page 437, without the program name.
+ToolCommand ParseToolArguments(const std::vector<std::string>& arguments);
+
+// The raster name when none is given: "GAR" + the guarantee.
+std::string DefaultRasterName(int guarantee);
+
+}  // namespace tiporax::raster::tool

@@ -1,0 +1,187 @@
+#include "raster/tool/raster_tool_run.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/standard_streams.h"
+#include "raster/covering_search.h"
+#include "raster/raster_files.h"
+#include "raster/raster_guarantee.h"
+#include "raster/raster_store.h"
+#include "raster/tool/raster_tool_arguments.h"
+#include "raster/tool/raster_tool_report.h"
+#include "ui/format.h"
+
+namespace tiporax::raster::tool {
+
+using namespace tiporax::literals;
+
+namespace {
+
+constexpr long long kProgressEveryMs = 250;
+constexpr std::int64_t kStepsPerSlice = 2000;
+
+std::string Text(std::string_view cp) { return std::string(cp); }
+
+void PrintUsage() {
+  for (const std::string_view line : {
+           "tiporax-raster: Raster prüfen und erzeugen"_cp,
+           ""_cp,
+           "  tiporax-raster pruefen DATEI"_cp,
+           "      zeigt Reihen, volles System, Kürzung, die Garantietabelle"_cp,
+           "      (12, 11, 10 Richtige je Ausgang) und den Überdeckungsradius."_cp,
+           "      Die Endung der Datei (z.B. .4_4) nennt Zweiwege und Dreiwege."_cp,
+           ""_cp,
+           "  tiporax-raster erzeugen A B --garantie G [--zeit S] [--name NAME]"_cp,
+           "                 [--verzeichnis DIR] [--ueberschreiben]"_cp,
+           "      sucht ein Raster mit möglichst wenig Reihen für A Zweiwege und"_cp,
+           "      B Dreiwege, das bei allen Tips im System mindestens einen G-er"_cp,
+           "      garantiert (G = 11 oder 10; 12 ist das volle System)."_cp,
+           "      --zeit S        Suchzeit in Sekunden (ohne Angabe 10)"_cp,
+           "      --name NAME     Rastername, höchstens 8 Zeichen (ohne Angabe GAR11 bzw. GAR10)"_cp,
+           "      --verzeichnis   Programmverzeichnis mit \\RST\\ (ohne Angabe das aktuelle)"_cp,
+           "      --ueberschreiben ersetzt ein vorhandenes Raster gleichen Namens"_cp,
+           "      Strg-C beendet die Suche und schreibt das beste Raster."_cp,
+       })
+    platform::WriteOutputLine(line);
+}
+
+int Fail(std::string message, int code) {
+  platform::WriteErrorLine(Text("tiporax-raster: "_cp) + message);
+  return code;
+}
+
+// The last component of a path, "\" and "/" both separating.
+std::string_view FileNameOf(std::string_view path) {
+  const std::size_t cut = path.find_last_of("\\/");
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+int RunCheck(const ToolCommand& command) {
+  int twoWay = 0;
+  int threeWay = 0;
+  const std::string_view name = FileNameOf(command.file);
+  if (!ParseRasterExtension(name, twoWay, threeWay))
+    return Fail(Text("Die Datei hat keine Rasterendung wie .4_4: "_cp) + command.file,
+                kToolBadArguments);
+  if (twoWay + threeWay == 0)
+    return Fail(Text("Ein Raster .0_0 hat keine offenen Spiele: "_cp) + command.file,
+                kToolBadArguments);
+  std::string bytes;
+  const int error = ReadRasterFile(command.file, bytes);
+  if (error == platform::kDosFileNotFound || error == platform::kDosPathNotFound)
+    return Fail(Text("Datei nicht gefunden: "_cp) + command.file, kToolFailed);
+  if (error != 0)
+    return Fail(Text("Datei nicht lesbar (Fehler "_cp) + std::to_string(error) + "): " + command.file,
+                kToolFailed);
+  for (const std::string& line : GuaranteeReport(name, CheckRaster(bytes, twoWay, threeWay)))
+    platform::WriteOutputLine(line);
+  return kToolOk;
+}
+
+std::string ProgressText(const CoverSearch& search, long long elapsedMs, int seconds) {
+  return Text("Suche "_cp) + std::to_string(elapsedMs / 1000) + Text(" von "_cp) +
+         std::to_string(seconds) + Text(" s: Versuch mit "_cp) +
+         ui::FormatGrouped(static_cast<long long>(search.rows.size())) + Text(" Reihen, bestes Raster "_cp) +
+         ui::FormatGrouped(static_cast<long long>(search.best.size())) +
+         Text(" Reihen (Strg-C beendet)"_cp);
+}
+
+int RunGenerate(const ToolCommand& command) {
+  if (!platform::DirectoryExists(command.directory))
+    return Fail(Text("Programmverzeichnis nicht gefunden: "_cp) + command.directory, kToolFailed);
+  const std::string rasterDirectory = command.directory + "\\RST";
+  if (!platform::DirectoryExists(rasterDirectory)) {
+    const int error = platform::MakeDirectory(rasterDirectory);
+    if (error != 0)
+      return Fail(Text("Verzeichnis \\RST\\ nicht anlegbar (Fehler "_cp) + std::to_string(error) + ")",
+                  kToolFailed);
+  }
+  const std::string path =
+      BuildRasterFileName(command.directory, command.name, command.twoWay, command.threeWay);
+  const std::string fileName = std::string(FileNameOf(path));
+  if (platform::FileOpens(path) && !command.overwrite)
+    return Fail(Text("Raster "_cp) + fileName +
+                    Text(" gibt es schon; --ueberschreiben ersetzt es, --name wählt einen anderen Namen"_cp),
+                kToolFailed);
+
+  const int radius = 12 - command.guarantee;
+  const long long start = platform::MonotonicMilliseconds();
+  const long long deadline = start + 1000LL * command.seconds;
+  CoverSearch search;
+  StartCoverSearch(search, command.twoWay, command.threeWay, radius,
+                   static_cast<std::uint64_t>(start) * 2654435761u + 1);
+  const bool showProgress = platform::ProgressCanShow();
+  platform::WatchInterrupt();
+  long long nextProgress = start;
+  bool interrupted = false;
+  while (!search.finished) {
+    const long long now = platform::MonotonicMilliseconds();
+    if (now >= deadline) break;
+    if (platform::InterruptRequested()) {
+      interrupted = true;
+      break;
+    }
+    if (showProgress && now >= nextProgress) {
+      platform::ShowProgress(ProgressText(search, now - start, command.seconds));
+      nextProgress = now + kProgressEveryMs;
+    }
+    ContinueCoverSearch(search, kStepsPerSlice);
+  }
+  if (showProgress) platform::ClearProgress();
+  if (interrupted) platform::WriteErrorLine("Suche abgebrochen, das beste Raster wird geschrieben."_cp);
+
+  // Rows in the order of the full system read better; the raster is checked
+  // by the same code as "pruefen" before it is written.
+  std::vector<std::int32_t> rows = search.best;
+  std::sort(rows.begin(), rows.end());
+  const std::string bytes = RasterBytesOf(search.space, rows);
+  const RasterGuarantee guarantee = CheckRaster(bytes, command.twoWay, command.threeWay);
+  if (guarantee.coveringRadius < 0 || guarantee.coveringRadius > radius)
+    return Fail(Text("Interner Fehler: das gefundene Raster hält die Garantie nicht"_cp), kToolFailed);
+  const int error = WriteRasterFile(path, bytes);
+  if (error != 0)
+    return Fail(Text("Raster nicht geschrieben (Fehler "_cp) + std::to_string(error) + "): " + path,
+                kToolFailed);
+  const long long seconds = (platform::MonotonicMilliseconds() - start + 500) / 1000;
+  platform::WriteOutputLine(Text("Raster "_cp) + fileName + Text(" geschrieben: "_cp) +
+                            ui::FormatGrouped(static_cast<long long>(search.best.size())) +
+                            Text(" Reihen statt "_cp) + ui::FormatGrouped(search.space.size) +
+                            Text(", Garantie "_cp) + std::to_string(command.guarantee) +
+                            Text(" Richtige"_cp));
+  platform::WriteOutputLine(Text("Datei: "_cp) + platform::ExpandPath(path));
+  platform::WriteOutputLine(
+      Text("Suchzeit "_cp) + std::to_string(seconds) + " s" +
+      (search.finished ? Text(", weniger Reihen sind nicht möglich"_cp)
+                       : Text(", untere Schranke "_cp) + ui::FormatGrouped(search.lowerBound) +
+                             Text(" Reihen"_cp)));
+  return kToolOk;
+}
+
+}  // namespace
+
+int RunRasterTool(const std::vector<std::string>& arguments) {
+  const ToolCommand command = ParseToolArguments(arguments);
+  if (!command.error.empty()) {
+    Fail(command.error, kToolBadArguments);
+    platform::WriteErrorLine("Aufruf ohne Argumente zeigt die Hilfe."_cp);
+    return kToolBadArguments;
+  }
+  switch (command.action) {
+    case ToolAction::Check:
+      return RunCheck(command);
+    case ToolAction::Generate:
+      return RunGenerate(command);
+    case ToolAction::Usage:
+      break;
+  }
+  PrintUsage();
+  return arguments.empty() ? kToolBadArguments : kToolOk;
+}
+
+}  // namespace tiporax::raster::tool
