@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "help/help_context.h"
 #include "install/copy_sequence.h"
 #include "install/screens.h"
 #include "install/target.h"
@@ -15,21 +14,11 @@
 #include "ui/screen_stack.h"
 #include "ui/colours.h"
 #include "ui/text_output.h"
+#include "ui/toolkit_start.h"
 #include "ui/window_table.h"
 
 namespace tiporax::install {
 namespace {
-
-// The start-up of the toolkit that the main program makes too.
-void StartToolkit() {
-  ui::InitScreen();
-  help::InitHelp();
-  ui::MarkMenuTitlesUnavailable();
-  ui::DetectScreen();
-  ui::ResetWindows();
-  ui::ResetMenuWindows();
-  ui::InitCursor();
-}
 
 [[noreturn]] void EndCleared() {
   ui::FullScreenWindow();
@@ -59,7 +48,7 @@ std::string AskTarget(std::string target) {
 }  // namespace
 
 void RunInstaller() {
-  StartToolkit();
+  ui::StartToolkit();
   ui::ClearWindow();
   DrawBanner();
 

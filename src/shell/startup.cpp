@@ -2,7 +2,6 @@
 #include <string>
 
 #include "game/game_info.h"
-#include "help/help_context.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -20,28 +19,14 @@
 #include "ui/screen_stack.h"
 #include "ui/status_line.h"
 #include "ui/text_output.h"
+#include "ui/toolkit_start.h"
 #include "ui/window_table.h"
 
 namespace tiporax::shell {
-namespace {
-
 using namespace tiporax::literals;
 
-void StartToolkit() {
-  ui::InitScreen();
-  help::InitHelp();
-  ui::MarkMenuTitlesUnavailable();
-  ui::DetectScreen();
-  ui::ResetWindows();
-  ui::ResetMenuWindows();
-  ui::InitCursor();
-  // Prints go to the spooler or into PDF files; no device is held open.
-}
-
-}  // namespace
-
 void StartProgram(ProgramState& state) {
-  StartToolkit();
+  ui::StartToolkit();  // prints go to the spooler or into PDF files: no device is held open
   state.settings = ReadSettings("Wettkron.ini");
   print::LoadPrintSettings(state);
   ui::Colours().colourMode = state.settings.colourDisplay;
