@@ -260,6 +260,20 @@ int ReplaceFile(std::string_view from, std::string_view to) { return RenameOver(
 
 int ReplaceDerivedFile(std::string_view from, std::string_view to) { return RenameOver(from, to, false); }
 
+int WriteFileReplacing(std::string_view temporary, std::string_view path, std::string_view bytes) {
+  int error = WriteFileBytes(temporary, bytes);
+  if (error == 0) error = ReplaceFile(temporary, path);
+  if (error != 0) DeleteFile(temporary);
+  return error;
+}
+
+std::string PathBeside(std::string_view path, std::string_view name) {
+  const std::size_t cut = path.find_last_of("\\/");
+  std::string beside(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
+  beside += name;
+  return beside;
+}
+
 int SyncBinary(BinaryFile& file) {
   if (file.handle == nullptr) return kDosFileNotOpen;
   if (std::fflush(file.handle) != 0 || fsync(fileno(file.handle)) != 0) return kDosDiskWrite;

@@ -35,6 +35,11 @@ int ReplaceFile(std::string_view from, std::string_view to);
 // The same rename without the flushes, for files the program can make again
 // (tip files): old or new after a kill, maybe neither after a power cut.
 int ReplaceDerivedFile(std::string_view from, std::string_view to);
+// Writes `bytes` to `temporary` and puts it in the place of `path`
+// (ReplaceFile); on any failure the temporary is removed and `path` stays.
+int WriteFileReplacing(std::string_view temporary, std::string_view path, std::string_view bytes);
+// The path of the file `name` in the directory of `path`.
+std::string PathBeside(std::string_view path, std::string_view name);
 int MakeDirectory(std::string_view path);
 int ChangeDirectory(std::string_view path);
 // Changes the directory; a failure ends the program with the input/output

@@ -152,14 +152,7 @@ std::string SystemText(const shell::ProgramState& state) {
 }
 
 int WriteExportFile(std::string_view path, std::string_view bytes) {
-  const std::string temporary = std::string(path) + ".$$$";
-  if (const int error = platform::WriteFileBytes(temporary, bytes); error != 0) {
-    platform::DeleteFile(temporary);
-    return error;
-  }
-  const int error = platform::ReplaceFile(temporary, path);
-  if (error != 0) platform::DeleteFile(temporary);
-  return error;
+  return platform::WriteFileReplacing(std::string(path) + ".$$$", path, bytes);
 }
 
 std::string ExportDefaultPath(const shell::ProgramState& state, bool system) {

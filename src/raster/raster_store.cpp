@@ -61,26 +61,13 @@ int ReadRasterFile(std::string_view path, std::string& rows) {
   return platform::ReadFileBytes(path, rows);
 }
 
-namespace {
-std::string TempPathBeside(std::string_view path) {
-  const std::size_t cut = path.find_last_of("\\/");
-  std::string temp(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
-  temp += kRasterTempName;
-  return temp;
-}
-}  // namespace
-
 int WriteRasterFile(std::string_view path, std::string_view rows) {
-  const std::string temp = TempPathBeside(path);
-  int error = platform::WriteFileBytes(temp, rows);
-  if (error == 0) error = platform::ReplaceFile(temp, path);
-  if (error != 0) platform::DeleteFile(temp);
-  return error;
+  return platform::WriteFileReplacing(platform::PathBeside(path, kRasterTempName), path, rows);
 }
 
 int BeginRasterFile(RasterFileWriter& writer, std::string_view path) {
   writer.target = std::string(path);
-  writer.temp = TempPathBeside(path);
+  writer.temp = platform::PathBeside(path, kRasterTempName);
   writer.blocksWritten = 0;
   return platform::OpenBinary(writer.file, writer.temp, platform::OpenMode::Create);
 }
