@@ -32,8 +32,11 @@ void WriteErrorLine(std::string_view text) { WriteLine(stderr, text); }
 bool ProgressCanShow() { return isatty(STDERR_FILENO) == 1; }
 
 void ShowProgress(std::string_view text) {
-  // Carriage return, the text, and clear to the end of the line.
-  std::string line = "\r" + cp437::ToUtf8(text) + "\x1b[K";
+  // Carriage return, the text, and clear to the end of the line. A line that
+  // reached the edge of an 80-column terminal would wrap, and every rewrite
+  // would leave a line behind, so it is cut short of the edge.
+  constexpr std::size_t kWidest = 79;
+  std::string line = "\r" + cp437::ToUtf8(text.substr(0, kWidest)) + "\x1b[K";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness/temporary_drive.h"
+#include "harness/tmux_session.h"
 #include "platform/files.h"
 #include "raster/raster_chooser.h"
 #include "raster/raster_files.h"
@@ -132,6 +133,20 @@ TEST_F(RasterToolTest, CtrlCEndsTheSearchWithTheBestRaster) {
   std::string bytes;
   ASSERT_EQ(ReadRasterFile(BuildRasterFileName(ProgramDirectory(), "GAR11", 0, 7), bytes), 0);
   EXPECT_EQ(CheckRaster(bytes, 0, 7).coveringRadius, 1);
+}
+
+// On an 80-column terminal the progress line must rewrite itself in place:
+// a line that wraps leaves one screen line per update behind.
+TEST_F(RasterToolTest, ProgressLineStaysOnOneTerminalLine) {
+  if (!testing::TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  testing::TmuxSession session;
+  ASSERT_TRUE(testing::StartTmux(session, ProgramDirectory(),
+                                 "'" + ToolPath() + "' erzeugen 0 7 --garantie 11 --zeit 3 --verzeichnis ."));
+  EXPECT_EQ(testing::WaitForExit(session), "0") << testing::CapturePane(session);
+  const std::string pane = testing::CapturePane(session);
+  EXPECT_NE(pane.find("Raster GAR11.0_7 geschrieben"), std::string::npos) << pane;
+  EXPECT_EQ(pane.find("Suche "), std::string::npos) << pane;
+  testing::StopTmux(session);
 }
 
 TEST_F(RasterToolTest, CheckShowsTheSureElevenOfTheShippedSample) {

@@ -86,8 +86,8 @@ int RunCheck(const ToolCommand& command) {
 
 std::string ProgressText(const CoverSearch& search, long long elapsedMs, int seconds) {
   return Text("Suche "_cp) + std::to_string(elapsedMs / 1000) + Text(" von "_cp) +
-         std::to_string(seconds) + Text(" s: Versuch mit "_cp) +
-         ui::FormatGrouped(static_cast<long long>(search.rows.size())) + Text(" Reihen, bestes Raster "_cp) +
+         std::to_string(seconds) + Text(" s: Versuch "_cp) +
+         ui::FormatGrouped(static_cast<long long>(search.rows.size())) + Text(" Reihen, bestes "_cp) +
          ui::FormatGrouped(static_cast<long long>(search.best.size())) +
          Text(" Reihen (Strg-C beendet)"_cp);
 }
