@@ -127,13 +127,23 @@ void RenameCustomerCommand(ProgramState& state) {
 }
 
 // The games entry of a raster game and then its raster, until a raster is
-// chosen; false when the entry was left with Esc.
+// chosen; false when the entry was left with Esc. Leaving with Esc gives the
+// game back as it came: a raster window left with Esc on the way has emptied
+// the raster name, and an earlier round may have changed the selection.
 bool EnterRasterGame(ProgramState& state) {
+  const game::MatchSelection selectionBefore = state.matchSelection;
+  const std::string rasterBefore = state.rasterName;
+  const bool savedBefore = state.gameSaved;
   do {
     SetMenuState(state, MenuState::kEntryScreen);
     game::EnterMatchSelection(state);
     SetMenuState(state, MenuState::kRasterGameEntered);
-    if (state.lastKey == ui::direct_key::kEsc) return false;
+    if (state.lastKey == ui::direct_key::kEsc) {
+      state.matchSelection = selectionBefore;
+      state.rasterName = rasterBefore;
+      state.gameSaved = savedBefore;
+      return false;
+    }
     raster::ChooseRasterForGame(state);
   } while (state.rasterName.empty());
   return true;

@@ -141,6 +141,25 @@ TEST_F(RasterFlow, RasterGameWithoutAFittingRasterGoesBackToTheEntry) {
   EXPECT_FALSE(Program().menu.usable(2, 5));
 }
 
+// Editing a raster game (F5) and leaving it with Esc, after the raster
+// window was left with Esc too, leaves the game as it was: its raster and
+// its selection, so that it still calculates.
+TEST_F(RasterFlow, EditLeftWithEscKeepsTheRasterOfTheGame) {
+  const std::string game = Road() + NewGameOfKind(3) + SelectionKeys(kSelection) + kTab + kEnter;
+  ASSERT_EQ(RunProgram(game), -1);
+  ASSERT_EQ(Program().rasterName, "Test1");
+  // Match 1 changed to "2" and accepted, the raster window left, then the
+  // entry left.
+  ASSERT_EQ(ContinueProgram(F(5) + Text("2") + kEnter + kEsc + kEsc), -1);
+  EXPECT_EQ(Program().rasterName, "Test1");
+  ASSERT_EQ(ContinueProgram(ShiftF(7)), -1);
+  EXPECT_EQ(FindRow("Raster nicht vorhanden"), 0) << ScreenUtf8();
+  const std::string sample = ReadProgramFile("RST/Test1.4_4");
+  std::string expected;
+  for (const std::string& line : SampleLines(sample)) expected += TipOfLine(line);
+  EXPECT_EQ(ReadProgramFile(kTipFile), expected);
+}
+
 // Typed tips with a match that has no "1": the error, help "1024", and the
 // tip entry again with every tip; corrected, the raster is stored.
 TEST_F(RasterFlow, RasterCreationKeepsTheTipsAfterAnError) {
