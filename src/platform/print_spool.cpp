@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/dospath.h"
 
@@ -63,8 +65,18 @@ int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath, std:
                                  optionCount, options);
   cupsFreeOptions(optionCount, options);
   if (job <= 0) {
+    // cups reports a spooler that is not running and a queue it does not
+    // know with the system's English errno text; the queue list tells them
+    // apart, every other refusal keeps the spooler's own text.
     error = LastSpoolError();
-    if (error.empty()) error = "Druckauftrag abgelehnt";
+    std::vector<std::string> queues;
+    std::string listError;
+    if (!ListPrintQueues(queues, listError))
+      error = "Drucksystem antwortet nicht";
+    else if (std::find(queues.begin(), queues.end(), std::string(queue)) == queues.end())
+      error = "Drucker nicht vorhanden";
+    else if (error.empty())
+      error = "Druckauftrag abgelehnt";
     return 0;
   }
   return job;

@@ -18,7 +18,8 @@ void UseSpoolServer(std::string_view server);
 bool ListPrintQueues(std::vector<std::string>& queues, std::string& error);
 
 // Submits a PDF file (program path) as one job. Gives the job number, or 0
-// with the spooler's error text.
+// with "Drucksystem antwortet nicht", "Drucker nicht vorhanden" or the
+// spooler's own error text.
 int SubmitPrintJob(std::string_view queue, std::string_view pdfProgramPath, std::string_view title,
                    PaperSize paper, std::string& error);
 

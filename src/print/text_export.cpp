@@ -105,7 +105,9 @@ void Export(shell::ProgramState& state, std::string_view title, bool system) {
       ui::MessageBox("Keine Tips vorhanden");
       return;
     }
-    bytes = TipsText(tips);
+    const game::MatchSelection noSelection{};
+    bytes = TipsText(tips, state.gameKind == game::kGamePrivate ? noSelection
+                                                                : state.matchSelection);
     counted = "Tips: " + ui::FormatGrouped(static_cast<long long>(tips.size()));
   }
   std::string path = ExportDefaultPath(state, system);
@@ -128,11 +130,21 @@ void Export(shell::ProgramState& state, std::string_view title, bool system) {
 
 }  // namespace
 
-std::string TipsText(const std::vector<game::TipRow>& tips) {
+std::string TipsText(const std::vector<game::TipRow>& tips, const game::MatchSelection& selection) {
+  static constexpr char kColumnSymbol[3] = {'1', '2', 'X'};
   std::string text;
   text.reserve(tips.size() * (game::kMatches + kLineEnd.size()));
   for (const game::TipRow& tip : tips) {
-    for (std::uint8_t outcome : tip) text += game::OutcomeChar(outcome);
+    for (int match = 1; match <= game::kMatches; ++match) {
+      const std::uint8_t outcome = tip[match - 1];
+      char symbol = game::OutcomeChar(outcome);
+      for (int column = game::kColumnGT; column <= game::kColumnUT; ++column)
+        if (outcome != game::kOutcomeEmpty && selection.at(match, column) == outcome) {
+          symbol = kColumnSymbol[column];
+          break;
+        }
+      text += symbol;
+    }
     text += kLineEnd;
   }
   return text;

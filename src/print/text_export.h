@@ -12,7 +12,11 @@
 
 namespace tiporax::print {
 
-std::string TipsText(const std::vector<game::TipRow>& tips);
+// The raster import reads "1", "2", "X" as the GT, AT and ÜT column of a
+// match, so a tip is written as the column of the selection that holds its
+// outcome; an outcome the selection does not hold (a private game passes an
+// empty one) is written as itself.
+std::string TipsText(const std::vector<game::TipRow>& tips, const game::MatchSelection& selection);
 std::string SystemText(const shell::ProgramState& state);
 
 // Through a temporary file beside it and a rename; the file layer's error.

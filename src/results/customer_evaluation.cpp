@@ -112,7 +112,11 @@ LogEvaluation EvaluateLog(std::string_view programDirectory, const RoundResult& 
     }
     CountLoggedGame(file, outcomes, wins);
     if (showCustomers) ui::PopScreen();
-    if (newRound) --state;
+    // A game's first round counts as one of its weeks also when that round
+    // was evaluated before the game was logged; otherwise a game of one week
+    // would be evaluated again in the round after.
+    const bool firstRound = startRound != 0 || startYear != 0;
+    if ((newRound || firstRound) && state > 0) --state;
     startRound = 0;
     startYear = 0;
     AppendGameReport(wins, round, run.lines);

@@ -104,7 +104,8 @@ void DrawLayout() {
     number.insert(0, 2 - number.size(), ' ');
     std::string row = "   Spiel " + number + "  [ ]    ";
     const std::string label = ValueLabel(ResultRow(m));
-    row += label.empty() ? std::string(31, ' ') : label + "[" + std::string(12, ' ') + "]   ";
+    // A row without a value field is as wide as one with: label, field, three blanks.
+    row += label.empty() ? std::string(11 + 14 + 3, ' ') : label + "[" + std::string(12, ' ') + "]   ";
     WriteBoxRow(kBoxX, ResultRow(m), row);
   }
   ui::DrawButtonPair(kButtonX, kButtonY, "Speichern", "Esc");

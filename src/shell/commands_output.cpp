@@ -1,5 +1,7 @@
 // Menus 4 "Druck" and 5 "Option": printing, the log and text exports, the
 // overviews and the program settings.
+#include "calc/totals.h"
+#include "game/game_info.h"
 #include "help/help_window.h"
 #include "print/print_screens.h"
 #include "raster/raster_screens.h"
@@ -47,6 +49,11 @@ void RunOutputCommand(ProgramState& state) {
       ui::SaveScreen();
       RunSettingsDialog(state);
       ui::RestoreScreen();
+      // The restored panels show the costs at the old prices.
+      if (!state.customerNumber.empty()) {
+        game::ShowGameInfo(state);
+        if (state.totalsDrawn) calc::ShowTotals(state);
+      }
       break;
     default: break;
   }

@@ -120,8 +120,10 @@ void EditPrice(Dialog& dialog, std::uint8_t& price, int row, std::string_view la
     Colour(0, 7);
     std::string text;
     ui::KeyCode exitKey = 0;
+    // The field starts on the value's first digit, not on the blank that
+    // right-aligns it: a price of 1 typed over with 3 becomes 3, not 31.
     ui::EditField(text, kFieldColumn, row, 2, ui::kFieldWholeNumber, true, false, true, "",
-                  TwoColumns(price), "", exitKey);
+                  std::to_string(price), "", exitKey);
     price = static_cast<std::uint8_t>(ui::ParseInteger(ui::StripBlanks(text)));
     ui::TakeParseError();
     switch (exitKey) {

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "harness/console.h"
 #include "harness/toolkit_start.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -64,6 +67,20 @@ int RunProgram(std::string_view keys, bool colour) {
   }
   platform::ReleaseDirectory();
   return code;
+}
+
+int ContinueProgram(std::string_view keys) {
+  constexpr int kLevelsKeptByHelp = 1;
+  const bool betweenCommands = ui::GeneralStack().count == kLevelsKeptByHelp &&
+                               ui::MenuStack().count == 0 && !ui::ScreenSaved();
+  EXPECT_TRUE(betweenCommands) << "the run stopped inside a screen:\n" << ScreenUtf8();
+  if (!betweenCommands) return -3;
+  QueueKeys(keys);
+  try {
+    shell::RunMainLoop(shell::Program());
+  } catch (const platform::ProgramExit& exit) {
+    return exit.code;
+  }
 }
 
 std::string HostFile(const Installation& installation, std::string_view relative) {

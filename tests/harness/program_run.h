@@ -27,6 +27,12 @@ void RemoveInstallation(const Installation& installation);
 // the program was still waiting for a key.
 int RunProgram(std::string_view keys, bool colour = true);
 
+// Goes on with the run that RunProgram left waiting in the main loop, as if
+// the keys had been typed then (keys typed during a calculation would stop
+// it). Only for a run that stopped between two commands: nothing may be open
+// on the screen stacks but the level that help keeps for the whole run.
+int ContinueProgram(std::string_view keys);
+
 // The host path of a file below the program directory ("Kunden/1.spi").
 std::string HostFile(const Installation& installation, std::string_view relative);
 

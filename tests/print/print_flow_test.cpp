@@ -173,7 +173,7 @@ TEST_F(PrintFlow, AQueueWithoutSpoolerFallsBackToTheFileAndSaysWhy) {
   SavePrivateGame(3);
   WriteProgramFile("Druck.ini", "Drucker=Buero\r\n");
   EXPECT_EQ(RunProgram(WithGame(F(9))), -1);
-  EXPECT_NE(FindRow("Drucker Buero:"), 0) << ScreenUtf8();
+  EXPECT_NE(FindRow("Drucker Buero: Drucksystem antwortet nicht"), 0) << ScreenUtf8();
   EXPECT_NE(FindRow("Druck gespeichert in C:\\TIPORAX\\Druck\\1_1_20261222_Schein.pdf"), 0);
   EXPECT_TRUE(Has(PdfText(Host(kCouponFile)), "Toto-Schein 1 von 1"));
   // The setup dialog keeps the chosen queue as a choice.

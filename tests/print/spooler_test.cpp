@@ -172,7 +172,7 @@ TEST_F(SpoolerFlow, AQueueThatDisappearedGivesTheSpoolersTextAndKeepsThePrint) {
   std::string keys = kAnyKey + NewCustomer("Schulz") + F(4) + kDown + kEnter;
   keys += Text("111111111111") + kEnter + F(9);
   EXPECT_EQ(RunProgram(keys), -1);
-  EXPECT_NE(FindRow("Drucker verschwunden:"), 0) << ScreenUtf8();
+  EXPECT_NE(FindRow("Drucker verschwunden: Drucker nicht vorhanden"), 0) << ScreenUtf8();
   EXPECT_NE(FindRow("Druck gespeichert in"), 0);
   EXPECT_EQ(PdfFiles(HostFile(installation_, "Druck")).size(), 1u);
 }

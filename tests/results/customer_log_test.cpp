@@ -71,6 +71,22 @@ TEST_F(CustomerLog, AGameOfOneWeekIsEvaluatedOnceAndFreedAtTheNextNewRound) {
   EXPECT_EQ(next.lines.size(), 3u);
 }
 
+TEST_F(CustomerLog, AGameLoggedAfterItsRoundWasEvaluatedRunsItsWeeksFromThatRound) {
+  Evaluate(7, 95);  // round 7 evaluated before the game came into the log
+  LogGame(1, 10, {3});
+  reg.state[0] = 1;
+  reg.startRound[0] = 7;
+  reg.startYear[0] = 95;
+
+  const LogEvaluation late = Evaluate(7, 95);
+  EXPECT_TRUE(Mentions(late, "Kunde : MEIER"));
+  EXPECT_EQ(reg.state[0], 0);
+
+  const LogEvaluation next = Evaluate(8, 95);  // a round the customer did not play
+  EXPECT_FALSE(Mentions(next, "MEIER"));
+  EXPECT_EQ(next.freed, std::vector<int>{1});
+}
+
 TEST_F(CustomerLog, DueOnlyInItsStartRoundAndYearOrOnceRunning) {
   struct Case {
     int startRound, startYear;

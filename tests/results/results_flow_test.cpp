@@ -133,6 +133,12 @@ TEST_F(ResultsFlow, TheEntryScreenLooksUpOverwritesInPlaceAndRefusesRoundZero) {
   EXPECT_NE(FindOnRow(8, "Summe      [   1,234.567]"), 0) << ScreenUtf8();
   EXPECT_NE(FindOnRow(7, "Spiel  1  [1]"), 0);
   EXPECT_NE(FindOnRow(8, "Spiel  2  [X]"), 0);
+  // Rows with and without a value field end on the same border.
+  for (int row : {7, 9, 12, 15, 16, 17, 18}) {
+    EXPECT_EQ(RowText(row).substr(15, 50), "\xBA" + RowText(row).substr(16, 48) + "\xBA")
+        << RowUtf8(row);
+    EXPECT_EQ(CharAt(68, row), ' ') << RowUtf8(row);
+  }
 
   keys += Ctrl('y') + Text("0") + kTab;
   EXPECT_EQ(RunProgram(keys), -1);

@@ -113,6 +113,16 @@ TEST_F(CustomerGameFlow, NewCustomerAndSystemGameShowInThePanel) {
   EXPECT_NE(Foreground(AttrAt(12, 25)), 8);  // "F2 Speichern" no longer greyed
 }
 
+TEST_F(CustomerGameFlow, APriceChangedInTheSettingsShowsInThePanelAtOnce) {
+  SetPriceTwo();
+  // Preis Tip typed over with 5, the dialog left with Esc, and with Speichern.
+  for (const std::string& leave : {kEsc, kTab + kTab + kTab + kEnter}) {
+    EXPECT_EQ(RunProgram(kTypicalRoad + Alt('o') + Text("P") + Text("5") + leave), -1);
+    EXPECT_EQ(Program().settings.priceTip, 5);
+    EXPECT_EQ(PanelNumber(22), Right9(std::to_string(kSelectionTips * 5))) << ScreenUtf8();
+  }
+}
+
 TEST_F(CustomerGameFlow, SavedGameComesBackInTheNextRun) {
   EXPECT_EQ(RunProgram(kTypicalRoad + SaveAs("Wochenende")), -1);
   const std::string saved = Panel();

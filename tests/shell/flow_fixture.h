@@ -31,24 +31,6 @@ class ProgramFlow : public ::testing::Test {
     return HostFileExists(HostFile(installation_, relative));
   }
 
-  // Goes on with the run that RunProgram left waiting in the main loop, as
-  // if the keys had been typed then. Only for a run that stopped between
-  // two commands: nothing may be open on the screen stacks but the level
-  // that help keeps for the whole run.
-  static int ContinueProgram(std::string_view keys) {
-    constexpr int kLevelsKeptByHelp = 1;
-    const bool betweenCommands = ui::GeneralStack().count == kLevelsKeptByHelp &&
-                                 ui::MenuStack().count == 0 && !ui::ScreenSaved();
-    EXPECT_TRUE(betweenCommands) << "the run stopped inside a screen:\n" << ScreenUtf8();
-    if (!betweenCommands) return -3;
-    QueueKeys(keys);
-    try {
-      shell::RunMainLoop(shell::Program());
-    } catch (const platform::ProgramExit& exit) {
-      return exit.code;
-    }
-  }
-
   Installation installation_;
 };
 

@@ -118,6 +118,10 @@ TEST_F(SettingsDialog, EnterInEveryStopSaves) {
     ASSERT_TRUE(Run(c.keys));
     EXPECT_EQ(File(), c.firstLines + std::string("C:\\X\r\n"));
   }
+  // A one-digit price typed over with one digit is that digit.
+  Write("1\r\n2\r\n1\r\nC:\\X");
+  ASSERT_TRUE(Run("3" + kTab + "4" + kEnter));
+  EXPECT_EQ(File(), "3\r\n4\r\n1\r\nC:\\X\r\n");
 }
 
 TEST_F(SettingsDialog, BoxFieldsAndChoiceOnTheScreen) {
