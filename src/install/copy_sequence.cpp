@@ -96,6 +96,13 @@ CopyOutcome CopyMediumFiles(std::string_view target, bool programFilesOnly) {
   for (int step = 1; step <= kCopySteps; ++step) {
     const CopyStep& entry = kCopyTable[static_cast<std::size_t>(step - 1)];
     if (programFilesOnly && !entry.programFile) continue;
+    // An installation over an earlier one renews the program but keeps the
+    // user's register, games, results and log: the samples would replace them.
+    if (!entry.programFile && platform::FileOpens(std::string(target) + entry.target)) {
+      PassPoints(step, 0, false);
+      PassPoints(step, 0, true);
+      continue;
+    }
     outcome.error = CopyFile(step, entry, target, buffer, outcome.file);
     if (outcome.error != 0) return outcome;
   }
@@ -109,10 +116,14 @@ void WriteSettingsFile(std::string_view target, const CopyOutcome& copies) {
   if (const int error = platform::ReadTextLines(kSettingsTemplate, lines))
     platform::ExitWithIoError(error, kSettingsTemplate);
   if (lines.size() < 4) lines.resize(4);
+  // Over an earlier installation its prices and colour choice stay.
+  const std::string path = std::string(target) + kSettingsTarget;
+  std::vector<std::string> earlier;
+  if (platform::FileOpens(path) && platform::ReadTextLines(path, earlier) == 0)
+    for (std::size_t i = 0; i < 3 && i < earlier.size(); ++i) lines[i] = earlier[i];
   lines[3] = std::string(target);
   // Through a temporary file: a second installation never leaves the old
   // installation without its settings.
-  const std::string path = std::string(target) + kSettingsTarget;
   const std::string temporary = std::string(target) + "\\Wettkron";
   if (const int error = platform::WriteTextLines(temporary, lines))
     platform::ExitWithIoError(error, temporary);

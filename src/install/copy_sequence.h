@@ -46,9 +46,11 @@ struct CopyOutcome {
 // "LOG"; every error is ignored.
 void MakeDirectoryTree(std::string_view target);
 // The thirteen copies from the current directory, with the progress band;
-// with programFilesOnly only the program, its help and its status texts.
+// with programFilesOnly only the program, its help and its status texts. A
+// data file the target already has is kept.
 CopyOutcome CopyMediumFiles(std::string_view target, bool programFilesOnly = false);
-// The template's lines with line 4 replaced; a pending copy failure or any
+// The template's lines with line 4 replaced (and lines 1 to 3 of the
+// target's settings file, when it has one); a pending copy failure or any
 // file error ends the installer with an input/output error report.
 void WriteSettingsFile(std::string_view target, const CopyOutcome& copies);
 

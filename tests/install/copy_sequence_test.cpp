@@ -75,16 +75,29 @@ TEST_F(CopySequence, BlockPointsOfAShortFilePassWhenItEnds) {
   EXPECT_EQ(CharAt(63, 15), ' ');
 }
 
-TEST_F(CopySequence, SecondInstallationOverwritesTheCopiesAndReusesTheTree) {
+TEST_F(CopySequence, SecondInstallationRenewsTheProgramKeepsTheUsersDataAndReusesTheTree) {
   install::InstallFiles("C:\\TIPORAX");
-  WriteHostFile(OnC("TIPORAX/Kunden/1.spi"), "changed");
-  WriteHostFile(OnC("TIPORAX/Wettkron.ini"), "9\r\n");
+  // The user's own customers, rounds and prices since the first installation.
+  for (const char* data : {"Kunden/1.spi", "Kunden/Kunde_Na.kun", "Totoerg.vgl", "LOG/gewKunde.ini"})
+    WriteHostFile(OnC("TIPORAX/") + data, "changed");
+  fs::remove(OnC("TIPORAX/RST/Test1.4_4"));
+  WriteHostFile(OnC("TIPORAX/TIPORAX.hlp"), "old help");
+  WriteHostFile(OnC("TIPORAX/Wettkron.ini"), "9\r\n8\r\n0\r\nD:\\ALT\r\n");
   WriteHostFile(OnC("TIPORAX/Spiele/1_1.tps"), "kept");
 
   install::InstallFiles("C:\\TIPORAX");
-  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Kunden/1.spi")), ReadHostFile(OnMedium("1.spi")));
-  EXPECT_EQ(Lines(ReadHostFile(OnC("TIPORAX/Wettkron.ini"))).size(), 69u);
+  for (const char* data : {"Kunden/1.spi", "Kunden/Kunde_Na.kun", "Totoerg.vgl", "LOG/gewKunde.ini"})
+    EXPECT_EQ(ReadHostFile(OnC("TIPORAX/") + data), "changed") << data;
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/RST/Test1.4_4")), ReadHostFile(OnMedium("Test1.4_4")));
+  EXPECT_EQ(ReadHostFile(OnC("TIPORAX/TIPORAX.hlp")), ReadHostFile(OnMedium("TIPORAX.hlp")));
+  const auto settings = Lines(ReadHostFile(OnC("TIPORAX/Wettkron.ini")));
+  ASSERT_EQ(settings.size(), 69u);
+  EXPECT_EQ(settings[0], "9");
+  EXPECT_EQ(settings[1], "8");
+  EXPECT_EQ(settings[2], "0");
+  EXPECT_EQ(settings[3], "C:\\TIPORAX");
   EXPECT_EQ(ReadHostFile(OnC("TIPORAX/Spiele/1_1.tps")), "kept");
+  for (int column = 13; column <= 67; ++column) EXPECT_EQ(CharAt(column, 15), 0xDB) << column;
   // One tree: the existing directories were found whatever their case.
   int directories = 0;
   for (const auto& entry : fs::directory_iterator(OnC("TIPORAX"))) directories += entry.is_directory();
