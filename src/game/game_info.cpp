@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "raster/raster_files.h"
+#include "raster/raster_store.h"
 #include "ui/colours.h"
 #include "ui/format.h"
 #include "ui/frames.h"
@@ -38,7 +39,8 @@ std::uint32_t FullSystemTips(const MatchSelection& selection) {
 // A raster's tips: its file size over the row width. The file is looked for
 // with the extension of the selection's counts, then without one.
 void RasterTips(shell::ProgramState& state) {
-  if (state.rasterName.empty()) return;
+  // A name from a damaged game file must not reach outside "\RST\".
+  if (!raster::IsSafeRasterName(state.rasterName)) return;
   int a = 0;
   int b = 0;
   raster::CountRasterMatches(state.matchSelection, a, b);

@@ -75,6 +75,7 @@ TEST_F(GameInfoTest, RasterTipsComeFromTheRasterFile) {
       {"", 0, "R3", twoAndOne, 55},        // missing: the count stays
       {"R4.0_0", 12, "R4", bankers, 0},    // rows of no bytes: nothing to count
       {"R5.2_1", 0, "R5", twoAndOne, 0},
+      {"../OUTSIDE", 30, "..\\OUTSIDE", twoAndOne, 55},  // never read outside RST
   };
   for (const Case& c : cases) {
     if (*c.file != '\0') Write(std::string("RST/") + c.file, std::string(c.bytes, '\1'));
