@@ -52,20 +52,11 @@ PrintSettings ReadPrintSettings(std::string_view path) {
 }
 
 int WritePrintSettings(std::string_view path, const PrintSettings& settings) {
-  const std::vector<std::string> lines = {
-      std::string(kQueueKey) + settings.queue,
-      std::string(kPaperKey) +
-          std::string(settings.paper == platform::PaperSize::Letter ? kLetter : kA4),
-      std::string(kTipsKey) + std::to_string(settings.tipsPerCoupon),
-  };
-  const std::string temporary = std::string(path) + kPrintSettingsTemporaryExtension;
-  if (const int error = platform::WriteTextLines(temporary, lines); error != 0) {
-    platform::DeleteFile(temporary);
-    return error;
-  }
-  const int error = platform::ReplaceFile(temporary, path);
-  if (error != 0) platform::DeleteFile(temporary);
-  return error;
+  std::string bytes;
+  bytes.append(kQueueKey).append(settings.queue).append("\r\n");
+  bytes.append(kPaperKey).append(settings.paper == platform::PaperSize::Letter ? kLetter : kA4).append("\r\n");
+  bytes.append(kTipsKey).append(std::to_string(settings.tipsPerCoupon)).append("\r\n");
+  return platform::WriteFileReplacing(std::string(path) + kPrintSettingsTemporaryExtension, path, bytes);
 }
 
 }  // namespace tiporax::print
