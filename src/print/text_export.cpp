@@ -1,5 +1,6 @@
 #include "print/text_export.h"
 
+#include "game/customer_files.h"
 #include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -168,8 +169,8 @@ int WriteExportFile(std::string_view path, std::string_view bytes) {
 }
 
 std::string ExportDefaultPath(const shell::ProgramState& state, bool system) {
-  return state.settings.programDirectory + "\\Spiele\\" + state.customerNumber + "_" +
-         state.gameNumberText + (system ? "S.txt" : ".txt");
+  return game::GameFileName(state.settings.programDirectory, "\\Spiele\\", state.customerNumber,
+                            state.gameNumberText, system ? "S.txt" : ".txt");
 }
 
 void ExportTips(shell::ProgramState& state) { Export(state, " Textdatei erstellen ", false); }
