@@ -11,14 +11,9 @@
 #include "raster/raster_screens.h"
 #include "raster/raster_store.h"
 #include "shell/menu_state.h"
-#include "ui/box_parts.h"
-#include "ui/button_pair.h"
-#include "ui/colours.h"
 #include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
-#include "ui/text_output.h"
-#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -26,9 +21,7 @@ using namespace tiporax::literals;
 
 namespace {
 
-constexpr int kShadowLeft = 24, kShadowTop = 7, kShadowRight = 59, kShadowBottom = 15;
-constexpr int kBoxX = 22, kBoxTop = 6, kBoxBottom = 14, kBoxInner = 34;
-constexpr int kTitleColumn = 30;
+constexpr int kBoxX = 22, kBoxInner = 34;
 constexpr int kFieldRow = 9;
 constexpr int kStatusName = 106, kStatusReading = 60;
 
@@ -40,18 +33,8 @@ constexpr std::size_t kTipBytes = game::kTipRowBytes;
 constexpr std::size_t kBlockTips = 2000;
 
 void DrawDialog() {
-  ui::FullScreenWindow();
-  ui::ClearRectangle(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom, 0);
-  ui::SetTextColour(0);
-  ui::SetBackColour(7);
-  ui::WriteAt(kBoxX, kBoxTop, ui::DoubleFrameTop(kBoxInner));
-  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kBoxInner));
-  ui::WriteAt(kBoxX, kFieldRow, "║     Dateiname    [        ]      ║"_cp);
-  ui::WriteAt(kBoxX, kBoxBottom, ui::DoubleFrameBottom(kBoxInner));
-  ui::SetTextColour(15);
-  ui::SetBackColour(0);
-  ui::WriteAt(kTitleColumn, kBoxTop, " Raster erstellen ");
-  ui::DrawButtonPair(kNameField.buttonX, kNameField.buttonY, "OK", "Esc");
+  DrawNameDialog(kBoxX, kBoxInner, "║     Dateiname    [        ]      ║"_cp, " Raster erstellen ",
+                 kNameField);
 }
 
 std::string PrivateTipFile(const shell::ProgramState& state) {

@@ -3,6 +3,7 @@
 #include "help/help_window.h"
 #include "platform/cp437.h"
 #include "platform/process.h"
+#include "ui/box_parts.h"
 #include "ui/button_pair.h"
 #include "ui/colours.h"
 #include "ui/editfield.h"
@@ -11,6 +12,8 @@
 #include "ui/message_box.h"
 #include "ui/screen.h"
 #include "ui/status.h"
+#include "ui/text_output.h"
+#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -21,7 +24,26 @@ namespace {
 // ButtonPair results.
 constexpr int kBackFromMain = 1, kMainChosen = 2, kLeaveChosen = 3, kBackFromLeave = 4;
 
+constexpr int kBoxTop = 6, kBoxBottom = 14;
+constexpr int kTitleColumn = 30;
+
 }  // namespace
+
+void DrawNameDialog(int boxX, int inner, std::string_view fieldRowText, std::string_view title,
+                    const NameFieldLayout& field) {
+  ui::FullScreenWindow();
+  ui::ClearRectangle(boxX + 2, kBoxTop + 1, boxX + inner + 3, kBoxBottom + 1, 0);
+  ui::SetTextColour(0);
+  ui::SetBackColour(7);
+  ui::WriteAt(boxX, kBoxTop, ui::DoubleFrameTop(inner));
+  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(boxX, y, ui::DoubleFrameMiddle(inner));
+  ui::WriteAt(boxX, field.fieldRow, fieldRowText);
+  ui::WriteAt(boxX, kBoxBottom, ui::DoubleFrameBottom(inner));
+  ui::SetTextColour(15);
+  ui::SetBackColour(0);
+  ui::WriteAt(kTitleColumn, kBoxTop, title);
+  ui::DrawButtonPair(field.buttonX, field.buttonY, "OK", "Esc");
+}
 
 FieldEnd RunNameField(const NameFieldLayout& layout, std::string& text) {
   bool onField = true;

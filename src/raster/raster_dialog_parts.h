@@ -1,6 +1,6 @@
-// What the import and the creation dialogs share: the name field with its
-// button pair, the refusal of unsafe names, the raster directory and the
-// end of the program on a failed raster write.
+// What the import and the creation dialogs share: their box, the name field
+// with its button pair, the refusal of unsafe names, the raster directory
+// and the end of the program on a failed raster write.
 #pragma once
 
 #include <string>
@@ -20,6 +20,12 @@ struct NameFieldLayout {
   int fieldStatus;             // status message while the field is edited
   std::string_view helpTopic;  // F1 in the field; empty: F1 ends the field as any other key
 };
+
+// The dialog's box from row 6 to 14 at column boxX, `inner` cells between
+// its edges, with its shadow, the row of the field (`fieldRowText`, edges
+// included), the title and the field's button pair.
+void DrawNameDialog(int boxX, int inner, std::string_view fieldRowText, std::string_view title,
+                    const NameFieldLayout& field);
 
 enum class FieldEnd { Accepted, EscInField, EscButton };
 

@@ -22,16 +22,17 @@ void CountRasterMatches(const game::MatchSelection& selection, int& a, int& b) {
   }
 }
 
+std::string RasterExtension(int a, int b) {
+  return std::string{'.', CountChar(a), '_', CountChar(b)};
+}
+
 std::string BuildRasterFileName(std::string_view programDirectory, std::string_view rasterName,
                                 int a, int b) {
   if (!IsSafeRasterName(rasterName)) return {};
   std::string name(programDirectory);
   name += "\\RST\\";
   name += rasterName;
-  name += '.';
-  name += CountChar(a);
-  name += '_';
-  name += CountChar(b);
+  name += RasterExtension(a, b);
   return name;
 }
 

@@ -9,6 +9,8 @@
 namespace tiporax::raster {
 
 char CountChar(int count);  // 0-9, then A, B, C
+// "." + CountChar(a) + "_" + CountChar(b): the extension a raster's width gives.
+std::string RasterExtension(int a, int b);
 // Two-way matches (a) and three-way matches (b) of a selection.
 void CountRasterMatches(const game::MatchSelection& selection, int& a, int& b);
 // Empty for a name that could lead outside "\RST\" (a game file may hold

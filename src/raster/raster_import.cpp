@@ -12,14 +12,9 @@
 #include "raster/raster_store.h"
 #include "raster/raster_text_file.h"
 #include "ui/ask_yes_no.h"
-#include "ui/box_parts.h"
-#include "ui/button_pair.h"
-#include "ui/colours.h"
 #include "ui/message_box.h"
 #include "ui/screen_stack.h"
 #include "ui/status.h"
-#include "ui/text_output.h"
-#include "ui/window_table.h"
 
 namespace tiporax::raster {
 
@@ -27,9 +22,7 @@ using namespace tiporax::literals;
 
 namespace {
 
-constexpr int kShadowLeft = 14, kShadowTop = 7, kShadowRight = 69, kShadowBottom = 15;
-constexpr int kBoxX = 12, kBoxTop = 6, kBoxBottom = 14, kBoxInner = 54;
-constexpr int kTitleColumn = 30;
+constexpr int kBoxX = 12, kBoxInner = 54;
 constexpr int kFieldRow = 9;
 constexpr int kStatusTextFile = 88, kStatusChecking = 87, kStatusSaving = 89;
 
@@ -38,18 +31,9 @@ constexpr NameFieldLayout kPathField{.fieldColumn = 25, .fieldRow = kFieldRow, .
                                      .fieldStatus = kStatusTextFile, .helpTopic = "1021"};
 
 void DrawDialog() {
-  ui::FullScreenWindow();
-  ui::ClearRectangle(kShadowLeft, kShadowTop, kShadowRight, kShadowBottom, 0);
-  ui::SetTextColour(0);
-  ui::SetBackColour(7);
-  ui::WriteAt(kBoxX, kBoxTop, ui::DoubleFrameTop(kBoxInner));
-  for (int y = kBoxTop + 1; y < kBoxBottom; ++y) ui::WriteAt(kBoxX, y, ui::DoubleFrameMiddle(kBoxInner));
-  ui::WriteAt(kBoxX, kFieldRow, std::string("║ Dateiname ["_cp) + std::string(40, ' ') + std::string("] ║"_cp));
-  ui::WriteAt(kBoxX, kBoxBottom, ui::DoubleFrameBottom(kBoxInner));
-  ui::SetTextColour(15);
-  ui::SetBackColour(0);
-  ui::WriteAt(kTitleColumn, kBoxTop, " Textdatei einlesen ");
-  ui::DrawButtonPair(kPathField.buttonX, kPathField.buttonY, "OK", "Esc");
+  DrawNameDialog(kBoxX, kBoxInner,
+                 std::string("║ Dateiname ["_cp) + std::string(40, ' ') + std::string("] ║"_cp),
+                 " Textdatei einlesen ", kPathField);
 }
 
 // The dialog on the screen stack (the command holds the screen slot); false

@@ -47,12 +47,7 @@ void AppendRasterRow(const RasterLayout& layout, const std::uint8_t* symbols, st
 }
 
 std::string RasterFileName(std::string_view rasterName, const RasterLayout& layout) {
-  std::string name(rasterName);
-  name += '.';
-  name += CountChar(layout.twoWay);
-  name += '_';
-  name += CountChar(layout.threeWay);
-  return name;
+  return std::string(rasterName) + RasterExtension(layout.twoWay, layout.threeWay);
 }
 
 }  // namespace tiporax::raster

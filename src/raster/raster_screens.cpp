@@ -26,11 +26,8 @@ void ChooseRasterForGame(shell::ProgramState& state) {
     state.rasterName.clear();
     return;
   }
-  std::string pattern = RasterDirectory(state) + "*.";
-  pattern += CountChar(a);
-  pattern += '_';
-  pattern += CountChar(b);
-  state.rasterName = RasterChooser(pattern, ChooserMode::Choose);
+  state.rasterName =
+      RasterChooser(RasterDirectory(state) + "*" + RasterExtension(a, b), ChooserMode::Choose);
 }
 
 void RasterOverviewAndDelete(shell::ProgramState& state) {

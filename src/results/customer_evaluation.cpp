@@ -62,9 +62,7 @@ void AppendGameReport(const LoggedGameWins& wins, const RoundResult& round,
   lines.push_back(ClassLine("Anzahl  \"Elfer\"      ", wins.count11, round.quota11));
   lines.push_back(ClassLine("Anzahl  \"Zehner\"     ", wins.count10, round.quota10));
   lines.push_back(std::string(63, '-'));
-  const long long total = static_cast<long long>(round.quota12) * wins.count12 +
-                          static_cast<long long>(round.quota11) * wins.count11 +
-                          static_cast<long long>(round.quota10) * wins.count10;
+  const long long total = RoundWin(round, {wins.count12, wins.count11, wins.count10});
   lines.push_back("Gesamt Summe der Gewinne                " +
                   ui::RightAligned(ui::FormatGrouped(total), 12) + ",--");
   lines.push_back("");

@@ -152,7 +152,6 @@ bool RoundAcceptable(const std::string& text) {
 }
 
 struct Entry {
-  shell::ProgramState& state;
   std::string path;
   RoundEntryValues values;
   int focus = kRoundFocus;
@@ -267,7 +266,7 @@ Leave RunButtons(Entry& e) {
 }  // namespace
 
 void EnterRoundResults(shell::ProgramState& state) {
-  Entry e{state, ResultsFilePath(state.settings.programDirectory), {}};
+  Entry e{ResultsFilePath(state.settings.programDirectory), {}};
   RoundResult last;
   const int error = ReadLastRound(e.path, last);
   if (error == 0) {

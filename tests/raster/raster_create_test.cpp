@@ -10,13 +10,6 @@
 namespace tiporax::testing {
 namespace {
 
-// Tips as typed: "1", "2", "X" per match. Matches 1-4 bankers, 5-8 two-way,
-// 9-12 three-way.
-const std::vector<std::string> kTips = {"111111111111", "111121212X12", "11111212X2X1",
-                                        "11112222112X"};
-const std::string kRows = std::string("\1\1\1\1\1\1\1\1", 8) + "\2\1\2\1\2\3\1\2" +
-                          "\1\2\1\2\3\2\3\1" + "\2\2\2\2\1\1\2\3";
-
 std::string TipBytes(const std::vector<std::string>& tips) {
   std::string bytes;
   for (const std::string& tip : tips)
@@ -47,11 +40,11 @@ TEST_F(CreateTest, TipsBecomeTheRasterAndTheTipFileIsConsumed) {
 
   // With or without an extension, with blanks: the same name.
   for (const char* typed : {"TEST", "TEST.TXT", "TE ST"}) {
-    WriteTips(kTips);
+    WriteTips(kSampleTips);
     state().rasterName.clear();
     state().dialogResult = shell::DialogResult::kRasterCreationCall;
     ASSERT_EQ(Create(TypeName(typed)), Ended::Returned) << typed;
-    EXPECT_EQ(Read("RST/TEST.4_4"), kRows) << typed;
+    EXPECT_EQ(Read("RST/TEST.4_4"), kSampleRows) << typed;
     EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST.4_4"}) << typed;  // no intermediate file
     EXPECT_FALSE(Exists("Kunden/1_4.spp")) << typed;
     EXPECT_EQ(state().rasterName, "TEST") << typed;
@@ -65,13 +58,13 @@ TEST_F(CreateTest, TipsBecomeTheRasterAndTheTipFileIsConsumed) {
 // An error in the tips ends with DialogResult 100 and no raster; the tip
 // file stays, and so do the tips in memory, for the tip entry again.
 TEST_F(CreateTest, ErrorsKeepTheTips) {
-  std::vector<std::string> noBank = kTips;
+  std::vector<std::string> noBank = kSampleTips;
   for (std::string& tip : noBank) tip[2] = '2';
-  std::vector<std::string> wrongTwoWay = kTips;
+  std::vector<std::string> wrongTwoWay = kSampleTips;
   wrongTwoWay[1][6] = 'X';
   wrongTwoWay[2][6] = '1';
   wrongTwoWay[3][6] = '1';
-  std::string badCode = TipBytes(kTips);
+  std::string badCode = TipBytes(kSampleTips);
   badCode[12 + 5] = 0;  // tip 2, match 6 empty
   struct Case {
     const char* what;
@@ -82,7 +75,7 @@ TEST_F(CreateTest, ErrorsKeepTheTips) {
       {"no banker", TipBytes(noBank), "Fehler - Keine Bank   Spiel3"},
       {"1 and X only", TipBytes(wrongTwoWay), "Fehler - Zweiweg falsch Spiel 7"},
       {"empty cell", badCode, "Fehler im Raster  Tip  2"},
-      {"incomplete last tip", TipBytes(kTips).substr(0, 40), "Fehler im Raster  Tip  4"},
+      {"incomplete last tip", TipBytes(kSampleTips).substr(0, 40), "Fehler im Raster  Tip  4"},
       {"no tips", "", "Fehler im Raster  Tip  1"},
   };
   state().tipStore.rows[0].fill(2);
@@ -101,7 +94,7 @@ TEST_F(CreateTest, ErrorsKeepTheTips) {
 
 TEST_F(CreateTest, ExistingNameAsksForAnother) {
   Write("RST/TEST.4_4", "old");
-  WriteTips(kTips);
+  WriteTips(kSampleTips);
   ASSERT_EQ(Create(TypeName("TEST")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Datei bereits vorhanden"), 0) << ScreenUtf8();
   ASSERT_EQ(Create(TypeName("TEST") + kEnter), Ended::WaitingForKey);
@@ -109,7 +102,7 @@ TEST_F(CreateTest, ExistingNameAsksForAnother) {
 
   // The tips are taken once; the next name stores them.
   ASSERT_EQ(Create(TypeName("TEST") + kEnter + TypeName("TEST2")), Ended::Returned);
-  EXPECT_EQ(Read("RST/TEST2.4_4"), kRows);
+  EXPECT_EQ(Read("RST/TEST2.4_4"), kSampleRows);
   EXPECT_EQ(Read("RST/TEST.4_4"), "old");
   EXPECT_EQ(state().rasterName, "TEST2");
   EXPECT_EQ(RasterFiles(), (std::vector<std::string>{"TEST.4_4", "TEST2.4_4"}));
@@ -117,12 +110,12 @@ TEST_F(CreateTest, ExistingNameAsksForAnother) {
 
   // Esc there goes back to the tips: the tip file stays, the intermediate
   // file goes.
-  WriteTips(kTips);
+  WriteTips(kSampleTips);
   state().rasterName.clear();
   for (const std::string& leave : {kEsc, kTab + kTab + kEnter}) {
     ASSERT_EQ(Create(TypeName("TEST") + kEnter + leave), Ended::Returned);
     EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterNameLeft);
-    EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
+    EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kSampleTips));
     EXPECT_EQ(RasterFiles(), (std::vector<std::string>{"TEST.4_4", "TEST2.4_4"}));
     EXPECT_TRUE(state().rasterName.empty());
   }
@@ -139,7 +132,7 @@ TEST_F(CreateTest, MissingTipFileAsksAgain) {
 }
 
 TEST_F(CreateTest, NamesThatCouldLeaveTheRasterDirectoryAreRefused) {
-  WriteTips(kTips);
+  WriteTips(kSampleTips);
   for (const char* typed : {"..", "A\\B", "A/B", "C:X", "T*", "T?", ".4_4"}) {
     ASSERT_EQ(Create(TypeName(typed)), Ended::WaitingForKey) << typed;
     EXPECT_NE(FindRow("Rastername nicht zulässig"), 0) << typed << "\n" << ScreenUtf8();
@@ -147,13 +140,13 @@ TEST_F(CreateTest, NamesThatCouldLeaveTheRasterDirectoryAreRefused) {
     EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterNameLeft);
   }
   EXPECT_TRUE(RasterFiles().empty());
-  EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
+  EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kSampleTips));
 }
 
 // A raster write that fails ends the program; the tips stay in their file
 // and no raster, intermediate or temporary file is left.
 TEST_F(CreateTest, FailedWriteEndsTheProgramAndKeepsTheTips) {
-  WriteTips(kTips);
+  WriteTips(kSampleTips);
   std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
   ASSERT_EQ(Create(TypeName("TEST")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Disk Fehler Programm wird beendet"), 0) << ScreenUtf8();
@@ -161,7 +154,7 @@ TEST_F(CreateTest, FailedWriteEndsTheProgramAndKeepsTheTips) {
   EXPECT_EQ(Create(TypeName("TEST") + kEnter), Ended::ProgramEnded);
   EXPECT_EQ(exitCode_, 101);
   EXPECT_TRUE(RasterFiles().empty());
-  EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kTips));
+  EXPECT_EQ(Read("Kunden/1_4.spp"), TipBytes(kSampleTips));
 }
 
 // 4 500 tips (more than one 2 000-tip block each way).
@@ -169,8 +162,8 @@ TEST_F(CreateTest, ManyTipsInBlocks) {
   std::vector<std::string> tips;
   std::string rows;
   for (int i = 0; i < 4500; ++i) {
-    tips.push_back(kTips[static_cast<std::size_t>(i % 4)]);
-    rows += kRows.substr(static_cast<std::size_t>(i % 4) * 8, 8);
+    tips.push_back(kSampleTips[static_cast<std::size_t>(i % 4)]);
+    rows += kSampleRows.substr(static_cast<std::size_t>(i % 4) * 8, 8);
   }
   WriteTips(tips);
   ASSERT_EQ(Create(TypeName("GROSS")), Ended::Returned);

@@ -17,6 +17,14 @@
 
 namespace tiporax::testing {
 
+// Four tips as typed ("1", "2", "X" per match; the import's text lines are
+// the same): matches 1-4 bankers, 5-8 two-way, 9-12 three-way.
+inline const std::vector<std::string> kSampleTips = {"111111111111", "111121212X12",
+                                                     "11111212X2X1", "11112222112X"};
+// Their raster rows: symbols of matches 5-8, then 9-12.
+inline const std::string kSampleRows = std::string("\1\1\1\1\1\1\1\1", 8) + "\2\1\2\1\2\3\1\2" +
+                                       "\1\2\1\2\3\2\3\1" + "\2\2\2\2\1\1\2\3";
+
 inline const std::string kYes = "J";
 inline const std::string kNo = "N";
 

@@ -12,13 +12,6 @@
 namespace tiporax::testing {
 namespace {
 
-// Matches 1-4 bankers, 5-8 two-way, 9-12 three-way.
-const std::vector<std::string> kTest1Lines = {"111111111111", "111121212X12", "11111212X2X1",
-                                              "11112222112X"};
-// The rows of kTest1Lines: symbols of matches 5-8, then 9-12.
-const std::string kTest1Rows = std::string("\1\1\1\1\1\1\1\1", 8) + "\2\1\2\1\2\3\1\2" +
-                               "\1\2\1\2\3\2\3\1" + "\2\2\2\2\1\1\2\3";
-
 std::string TextFile(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + end;
@@ -42,14 +35,14 @@ class ImportTest : public RasterFixture {
 };
 
 TEST_F(ImportTest, TextFileBecomesTheRasterOfItsName) {
-  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  Write("Spiele/TEST1.TXT", TextFile(kSampleTips));
   ASSERT_EQ(Import(TypeFile("TEST1.TXT")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Raster wurde gespeichert"), 0) << ScreenUtf8();
-  EXPECT_EQ(Read("RST/TEST1.4_4"), kTest1Rows);
+  EXPECT_EQ(Read("RST/TEST1.4_4"), kSampleRows);
   EXPECT_EQ(RasterFiles(), std::vector<std::string>{"TEST1.4_4"});
   std::filesystem::remove(Host("RST/TEST1.4_4"));
   ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kEnter), Ended::Returned);
-  EXPECT_EQ(Read("RST/TEST1.4_4"), kTest1Rows);
+  EXPECT_EQ(Read("RST/TEST1.4_4"), kSampleRows);
   EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
 }
 
@@ -90,14 +83,14 @@ TEST_F(ImportTest, MissingFileAsksAgainWithTheTypedText) {
   EXPECT_EQ(FindOnRow(9, "[C:\\TIPORAX\\Spiele\\KEINE.TXT"), 24) << ScreenUtf8();
   // A directory is no text file either; the path may lie outside the program.
   const std::string outside = root_ + "/outside.txt";
-  std::ofstream(outside, std::ios::binary) << TextFile(kTest1Lines);
+  std::ofstream(outside, std::ios::binary) << TextFile(kSampleTips);
   EXPECT_EQ(Import(TypeFile("") + kEnter + Ctrl('y') + Text(outside) + kEnter + kEnter), Ended::Returned);
-  EXPECT_EQ(Read("RST/outside.4_4"), kTest1Rows);
+  EXPECT_EQ(Read("RST/outside.4_4"), kSampleRows);
 }
 
 // A bad line ends the import at the first such line; nothing is written.
 TEST_F(ImportTest, LinesThatAreNotTwelveSymbolsAndCrLf) {
-  const std::vector<std::string> good = kTest1Lines;
+  const std::vector<std::string> good = kSampleTips;
   struct Case {
     const char* what;
     std::string bytes;
@@ -132,7 +125,7 @@ TEST_F(ImportTest, LinesThatAreNotTwelveSymbolsAndCrLf) {
 
 TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
   // Matches 3 and 7 never hold "1": one box each, then the import ends.
-  std::vector<std::string> noBank = kTest1Lines;
+  std::vector<std::string> noBank = kSampleTips;
   for (std::string& line : noBank) line[2] = '2', line[6] = 'X';
   Write("Spiele/BANK.TXT", TextFile(noBank));
   ASSERT_EQ(Import(TypeFile("BANK.TXT")), Ended::WaitingForKey);
@@ -144,7 +137,7 @@ TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
   EXPECT_EQ(state().dialogResult, shell::DialogResult::kCancelled);
 
   // Match 7 holds "1" and "X" only.
-  std::vector<std::string> wrong = kTest1Lines;
+  std::vector<std::string> wrong = kSampleTips;
   wrong[1][6] = 'X';
   wrong[2][6] = '1';
   wrong[3][6] = '1';
@@ -158,7 +151,7 @@ TEST_F(ImportTest, ColumnsWithoutOneOrWithXButNoTwo) {
 }
 
 TEST_F(ImportTest, NeinToOverwriteStoresTheSameRasterUnderTheNextName) {
-  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  Write("Spiele/TEST1.TXT", TextFile(kSampleTips));
   Write("RST/TEST1.4_4", "old");
   ASSERT_EQ(Import(TypeFile("TEST1.TXT")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Spiel überschreiben ?"), 0) << ScreenUtf8();
@@ -168,7 +161,7 @@ TEST_F(ImportTest, NeinToOverwriteStoresTheSameRasterUnderTheNextName) {
   // The file is not read again: only its name comes from the new text.
   ASSERT_EQ(Import(TypeFile("TEST1.TXT") + kNo + TypeNewName("C:\\ANDERS\\NEU.TXT") + kEnter),
             Ended::Returned);
-  EXPECT_EQ(Read("RST/NEU.4_4"), kTest1Rows);
+  EXPECT_EQ(Read("RST/NEU.4_4"), kSampleRows);
   EXPECT_EQ(Read("RST/TEST1.4_4"), "old");
   EXPECT_EQ(state().dialogResult, shell::DialogResult::kRasterCreationCall);
   // Esc in the dialog for the new name ends the import.
@@ -179,7 +172,7 @@ TEST_F(ImportTest, NeinToOverwriteStoresTheSameRasterUnderTheNextName) {
 // The raster name comes from the text file's name; one that could name a
 // file outside "\RST\" or is too long is refused and another one asked for.
 TEST_F(ImportTest, RefusedNamesAskForAnother) {
-  Write("Spiele/LANGERNAME.TXT", TextFile(kTest1Lines));
+  Write("Spiele/LANGERNAME.TXT", TextFile(kSampleTips));
   ASSERT_EQ(Import(TypeFile("LANGERNAME.TXT")), Ended::WaitingForKey);
   EXPECT_NE(FindRow("Rastername nicht zulässig"), 0) << ScreenUtf8();
   for (const char* name : {"..", "*", "A:B", "A?", "NEUNZEHN9"}) {
@@ -195,7 +188,7 @@ TEST_F(ImportTest, RefusedNamesAskForAnother) {
 // A raster write that fails leaves the old raster and no temporary file;
 // the program ends with the write error.
 TEST_F(ImportTest, FailedWriteEndsTheProgramAndKeepsTheOldRaster) {
-  Write("Spiele/TEST1.TXT", TextFile(kTest1Lines));
+  Write("Spiele/TEST1.TXT", TextFile(kSampleTips));
   Write("RST/TEST1.4_4", "old");
   // The temporary file leads to a device that is always full.
   std::filesystem::create_symlink("/dev/full", Host("RST/RASTNEU.TMP"));
@@ -214,9 +207,9 @@ TEST_F(ImportTest, LargeFileIsWrittenInBurstsOfFiveThousandRows) {
   std::vector<std::string> lines;
   std::string expected;
   for (int i = 0; i < 12000; ++i) {
-    const std::string& line = kTest1Lines[static_cast<std::size_t>(i % 4)];
+    const std::string& line = kSampleTips[static_cast<std::size_t>(i % 4)];
     lines.push_back(line);
-    expected += kTest1Rows.substr(static_cast<std::size_t>(i % 4) * 8, 8);
+    expected += kSampleRows.substr(static_cast<std::size_t>(i % 4) * 8, 8);
   }
   Write("Spiele/GROSS.TXT", TextFile(lines));
   raster::TextRecordReader reader;

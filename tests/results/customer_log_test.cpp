@@ -33,6 +33,13 @@ class CustomerLog : public testing::ResultsDirectory {
                                                                                   : kNine);
     Write("Log/" + std::to_string(slot) + ".gws", bytes);
   }
+  // The register's entry of a slot (from 1): weeks to run and start round.
+  void Enter(int slot, int weeks, int startRound, int startYear) {
+    const auto at = static_cast<std::size_t>(slot - 1);
+    reg.state[at] = static_cast<std::uint8_t>(weeks);
+    reg.startRound[at] = static_cast<std::uint8_t>(startRound);
+    reg.startYear[at] = static_cast<std::uint8_t>(startYear);
+  }
   LogEvaluation Evaluate(int round, int year) {
     return EvaluateLog(kDir, Round(round, year, kRoundTips, 100000, 1000, 100), reg, false);
   }
@@ -46,9 +53,7 @@ class CustomerLog : public testing::ResultsDirectory {
 
 TEST_F(CustomerLog, AGameOfOneWeekIsEvaluatedOnceAndFreedAtTheNextNewRound) {
   LogGame(1, 10, {3});
-  reg.state[0] = 1;
-  reg.startRound[0] = 7;
-  reg.startYear[0] = 95;
+  Enter(1, 1, 7, 95);
 
   const LogEvaluation first = Evaluate(7, 95);
   EXPECT_TRUE(Mentions(first, "Kunde : MEIER"));
@@ -74,9 +79,7 @@ TEST_F(CustomerLog, AGameOfOneWeekIsEvaluatedOnceAndFreedAtTheNextNewRound) {
 TEST_F(CustomerLog, AGameLoggedAfterItsRoundWasEvaluatedRunsItsWeeksFromThatRound) {
   Evaluate(7, 95);  // round 7 evaluated before the game came into the log
   LogGame(1, 10, {3});
-  reg.state[0] = 1;
-  reg.startRound[0] = 7;
-  reg.startYear[0] = 95;
+  Enter(1, 1, 7, 95);
 
   const LogEvaluation late = Evaluate(7, 95);
   EXPECT_TRUE(Mentions(late, "Kunde : MEIER"));
@@ -95,9 +98,7 @@ TEST_F(CustomerLog, DueOnlyInItsStartRoundAndYearOrOnceRunning) {
   for (const Case& c : cases) {
     LogGame(1, 10, {1});
     reg = EmptyLogRegister();
-    reg.state[0] = 3;
-    reg.startRound[0] = static_cast<std::uint8_t>(c.startRound);
-    reg.startYear[0] = static_cast<std::uint8_t>(c.startYear);
+    Enter(1, 3, c.startRound, c.startYear);
     const LogEvaluation run = Evaluate(7, 95);
     EXPECT_EQ(Mentions(run, "MEIER"), c.due) << c.startRound << "/" << c.startYear;
     EXPECT_EQ(reg.state[0], c.due ? 2 : 3);
@@ -106,9 +107,7 @@ TEST_F(CustomerLog, DueOnlyInItsStartRoundAndYearOrOnceRunning) {
 
 TEST_F(CustomerLog, WeeksZeroAreFreedAtTheFirstNewRoundWithoutEvaluation) {
   LogGame(5, 10, {1});
-  reg.state[4] = 0;
-  reg.startRound[4] = 7;
-  reg.startYear[4] = 95;
+  Enter(5, 0, 7, 95);
   const LogEvaluation run = Evaluate(7, 95);
   EXPECT_EQ(run.freed, std::vector<int>{5});
   EXPECT_FALSE(Mentions(run, "MEIER"));
