@@ -28,7 +28,6 @@ void FilterCommand(ProgramState& state, std::uint8_t filterMode) {
 
 void CalculateCommand(ProgramState& state) {
   ui::SaveScreen();
-  state.filterMode = 2;
   CountActiveFilters(state);
   state.calculationValid = true;
   state.workFile = CurrentGameFile(state, "\\Spiele\\", ".tps");

@@ -379,7 +379,6 @@ void LoadGameCommand(ProgramState& state) {
 
 void TipViewCommand(ProgramState& state) {
   ui::SaveScreen();
-  state.filterMode = 1;
   state.activeFilterCount = static_cast<std::uint8_t>(game::CountFilterFlags(state.filters));
   calc::ShowTips(state);
   ui::RestoreScreen();

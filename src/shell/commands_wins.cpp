@@ -12,7 +12,6 @@ namespace tiporax::shell {
 namespace {
 
 void EvaluateWinsCommand(ProgramState& state, int mode, MenuState stateAfter) {
-  state.filterMode = static_cast<std::uint8_t>(mode);
   ui::SaveScreen();
   results::EvaluateWins(state, mode);
   if (state.dialogResult != DialogResult::kCancelled) SetMenuState(state, stateAfter);

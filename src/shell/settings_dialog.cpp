@@ -72,11 +72,12 @@ void DrawPriceLine(int row, std::string_view label, int value, bool active) {
   ui::WriteAt(kFieldColumn + 1, row, TwoColumns(value) + "]");
 }
 
-void DrawChoiceLine(std::uint8_t choice, bool selected) {
-  const int row = choice == kChoiceColour ? kColourRow : kColourRow + 1;
+int ChoiceRow(std::uint8_t choice) { return choice == kChoiceColour ? kColourRow : kColourRow + 1; }
+
+void DrawChoiceLine(std::uint8_t choice, bool highlighted, bool marked) {
   const std::string name = choice == kChoiceColour ? "Farbe    (" : "Mono     (";
-  Colour(selected ? 15 : 0, 7);
-  ui::WriteAt(kChoiceColumn, row, name + std::string(selected ? "∙"_cp : " ") + ")");
+  Colour(highlighted ? 15 : 0, 7);
+  ui::WriteAt(kChoiceColumn, ChoiceRow(choice), name + std::string(marked ? "∙"_cp : " ") + ")");
 }
 
 // One row of the two button frames inside the box.
@@ -114,8 +115,7 @@ void EditPrice(Dialog& dialog, std::uint8_t& price, int row, std::string_view la
   ui::ShowCursor();
   for (;;) {
     Colour(0, 7);
-    ui::WriteAt(kMarkColumn, dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1,
-                "∙"_cp);
+    ui::WriteAt(kMarkColumn, ChoiceRow(dialog.colourChoice), "∙"_cp);
     DrawPriceLine(row, label, price, true);
     Colour(0, 7);
     std::string text;
@@ -146,12 +146,12 @@ void ChooseColour(Dialog& dialog) {
   using namespace ui::direct_key;
   for (;;) {
     ui::ShowStatus(dialog.colourChoice == kChoiceColour ? kStatusColour : kStatusMono);
-    DrawChoiceLine(dialog.colourChoice, true);
-    ui::GotoXY(kMarkColumn, dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1);
+    DrawChoiceLine(dialog.colourChoice, true, true);
+    ui::GotoXY(kMarkColumn, ChoiceRow(dialog.colourChoice));
     ui::ShowCursor();
     const int key = ui::ReadDirectKey().code;
     if (key == kUp || key == kDown) {
-      DrawChoiceLine(dialog.colourChoice, false);
+      DrawChoiceLine(dialog.colourChoice, false, false);
       dialog.colourChoice = dialog.colourChoice == kChoiceColour ? kChoiceMono : kChoiceColour;
     } else if (key == kTab) {
       dialog.stop = kStopButtons;
@@ -171,11 +171,7 @@ void ChooseColour(Dialog& dialog) {
     }
   }
   // The choice keeps its mark; only the highlight goes.
-  Colour(0, 7);
-  const int row = dialog.colourChoice == kChoiceColour ? kColourRow : kColourRow + 1;
-  ui::WriteAt(kChoiceColumn, row,
-              std::string(dialog.colourChoice == kChoiceColour ? "Farbe    (" : "Mono     (") +
-                  std::string("∙"_cp) + ")");
+  DrawChoiceLine(dialog.colourChoice, false, true);
 }
 
 void RunButtons(Dialog& dialog) {

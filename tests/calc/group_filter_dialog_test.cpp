@@ -5,6 +5,7 @@
 #include "calc/filter_rules.h"
 #include "calc/group_filter_dialog.h"
 #include "calc_fixture.h"
+#include "harness/filter_keys.h"
 #include "platform/process.h"
 
 namespace tiporax::testing {
@@ -33,16 +34,6 @@ class GroupDialogTest : public CalcTest {
     }
   }
   static std::string Tabs(int n) { return std::string(static_cast<std::size_t>(n), '\t'); }
-  // From match 1: toggles the listed matches and ends on match 12's box.
-  static std::string Toggle(std::initializer_list<int> matches) {
-    std::string keys;
-    for (int m = 1; m <= 12; ++m) {
-      for (int t : matches)
-        if (t == m) keys += " ";
-      if (m < 12) keys += kTab;
-    }
-    return keys;
-  }
   std::uint16_t Members(int f, int g) const { return calc::GroupMembers(state_.filters, f, g); }
   static std::uint16_t Mask(std::initializer_list<int> matches) {
     std::uint16_t mask = 0;

@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <csignal>
 
 #include <sys/wait.h>
+
+#include "harness/temporary_drive.h"
 
 namespace tiporax::testing {
 namespace {
@@ -17,12 +18,16 @@ namespace fs = std::filesystem;
 // The calls that can change a file or a directory (a read-only open cannot).
 const char kChangingCalls[] = "openat,write,rename,renameat,renameat2,unlink,unlinkat,fsync,fdatasync,ftruncate,mkdir";
 
-std::string Runner() { return std::string(TIPORAX_BINARY_DIR) + "/kill_runner"; }
-
 std::string KeyFile(const std::string& root, const std::string& keys) {
   const std::string path = root + ".keys";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << keys;
   return path;
+}
+
+// The runner on the installation `root`, typing `keys`, its output dropped.
+std::string RunnerCommand(const std::string& root, const std::string& keys) {
+  return "'" + std::string(TIPORAX_BINARY_DIR) + "/kill_runner' '" + root + "' '" + KeyFile(root, keys) +
+         "' >/dev/null 2>&1";
 }
 
 int Shell(const std::string& command) {
@@ -45,10 +50,7 @@ FileSet SnapshotFiles(const std::string& hostDirectory) {
   FileSet files;
   for (const auto& entry : fs::recursive_directory_iterator(hostDirectory)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[fs::relative(entry.path(), hostDirectory).string()] = bytes.str();
+    files[fs::relative(entry.path(), hostDirectory).string()] = ReadHostFile(entry.path().string());
   }
   return files;
 }
@@ -62,8 +64,8 @@ void CopyTree(const std::string& from, const std::string& to) {
 
 std::vector<ChangePoint> RecordChangePoints(const std::string& root, const std::string& keys, int& exitCode) {
   const std::string trace = root + ".trace";
-  exitCode = Shell("strace -qq -y -s 0 -o '" + trace + "' -e trace=" + kChangingCalls + " '" + Runner() + "' '" +
-                   root + "' '" + KeyFile(root, keys) + "' >/dev/null 2>&1");
+  exitCode = Shell("strace -qq -y -s 0 -o '" + trace + "' -e trace=" + kChangingCalls + " " +
+                   RunnerCommand(root, keys));
   std::vector<ChangePoint> points;
   std::map<std::string, int> seen;
   std::ifstream in(trace);
@@ -79,13 +81,13 @@ std::vector<ChangePoint> RecordChangePoints(const std::string& root, const std::
 
 bool RunKilledAt(const std::string& root, const std::string& keys, const ChangePoint& point) {
   const std::string inject = point.syscall + ":signal=KILL:when=" + std::to_string(point.ordinal);
-  const int code = Shell("strace -qq -o /dev/null -e trace=" + point.syscall + " -e inject=" + inject + " '" +
-                         Runner() + "' '" + root + "' '" + KeyFile(root, keys) + "' >/dev/null 2>&1");
+  const int code = Shell("strace -qq -o /dev/null -e trace=" + point.syscall + " -e inject=" + inject + " " +
+                         RunnerCommand(root, keys));
   return code == 128 + SIGKILL;
 }
 
 int RunProcess(const std::string& root, const std::string& keys) {
-  return Shell("'" + Runner() + "' '" + root + "' '" + KeyFile(root, keys) + "' >/dev/null 2>&1");
+  return Shell(RunnerCommand(root, keys));
 }
 
 }  // namespace tiporax::testing

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "harness/console.h"
+#include "harness/filter_keys.h"
 
 namespace tiporax::testing {
 
@@ -79,18 +80,6 @@ inline std::string GameTable(std::initializer_list<int> used) {
 // ... and one record per game: its number, the selection, no raster name.
 inline std::string GameRecord(int number, const std::string& selection) {
   return static_cast<char>(number) + selection + std::string(8, '\0');
-}
-
-// In a filter dialog, from the box of match 1: toggles the listed matches,
-// ends on the box of match 12.
-inline std::string Toggle(std::initializer_list<int> matches) {
-  std::string keys;
-  for (int m = 1; m <= 12; ++m) {
-    for (int t : matches)
-      if (t == m) keys += " ";
-    if (m < 12) keys += kTab;
-  }
-  return keys;
 }
 
 // F4, "System Spiel" (the first kind), the selection accepted.

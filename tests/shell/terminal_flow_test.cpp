@@ -11,18 +11,32 @@ namespace {
 using namespace tiporax::testing;
 namespace fs = std::filesystem;
 
-TEST(TerminalFlow, StartMenuAndAltX) {
-  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  char pattern[] = "/tmp/tiporax-install-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  // The demo installation, made from this build's medium; started by its start script.
-  const std::string demo = pattern;
-  const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
-                           demo + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0);
+// The demo installation, made from this build's medium in a fresh temporary
+// directory and removed after the test; started by its start script.
+class TerminalFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/tiporax-install-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    installation_ = pattern;
+    const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
+                             installation_ + "'";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+  }
+  void TearDown() override {
+    if (installation_.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(installation_, ignored);
+  }
+  std::string Program() const { return "'" + installation_ + "/tiporax'"; }
 
+  std::string installation_;
+};
+
+TEST_F(TerminalFlow, StartMenuAndAltX) {
   TmuxSession session;
-  ASSERT_TRUE(StartTmux(session, demo, "'" + demo + "/tiporax'"));
+  ASSERT_TRUE(StartTmux(session, installation_, Program()));
   EXPECT_TRUE(WaitForPane(session, "T I P O R A X")) << CapturePane(session);
   EXPECT_TRUE(WaitForPane(session, "Weiter - Bitte eine Taste drücken"));
   SendKeys(session, "Space");
@@ -37,21 +51,13 @@ TEST(TerminalFlow, StartMenuAndAltX) {
   SendKeys(session, "j");
   EXPECT_EQ(WaitForExit(session), "0");
   StopTmux(session);
-  std::error_code ignored;
-  fs::remove_all(pattern, ignored);
 }
 
 // A second TIPORAX on the same directory, in another terminal, is refused
 // while the first runs; once the first has ended the directory is free.
-TEST(TerminalFlow, SecondProgramOnTheSameDirectoryIsRefused) {
-  if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-  char pattern[] = "/tmp/tiporax-install-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string installation = pattern;
-  const std::string make = "bash '" + std::string(TIPORAX_SOURCE_DIR) + "/scripts/make_demo.sh' '" +
-                           installation + "'";
-  ASSERT_EQ(std::system(make.c_str()), 0);
-  const std::string program = "'" + installation + "/tiporax'";
+TEST_F(TerminalFlow, SecondProgramOnTheSameDirectoryIsRefused) {
+  const std::string& installation = installation_;
+  const std::string program = Program();
 
   TmuxSession first;
   ASSERT_TRUE(StartTmux(first, installation, program));
@@ -75,8 +81,6 @@ TEST(TerminalFlow, SecondProgramOnTheSameDirectoryIsRefused) {
   ASSERT_TRUE(StartTmux(third, installation, program));
   EXPECT_TRUE(WaitForPane(third, "Weiter - Bitte eine Taste drücken")) << CapturePane(third);
   StopTmux(third);
-  std::error_code ignored;
-  fs::remove_all(pattern, ignored);
 }
 
 }  // namespace
