@@ -45,9 +45,4 @@ void PutAt(std::string& line, int column, std::string_view text) {
   line.replace(start, std::min(text.size(), line.size() - start), text);
 }
 
-std::string RightAligned(std::string_view text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  return std::string(pad > 0 ? pad : 0, ' ') + std::string(text);
-}
-
 }  // namespace tiporax::print

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/format.h"
+
 namespace tiporax::print {
 
 inline constexpr int kPageColumns = 80;
@@ -34,6 +36,6 @@ void FinishPages(PrintDocument& document);
 // Text laid into a line: `text` placed at column `column` (1-based),
 // blanks filled in before it.
 void PutAt(std::string& line, int column, std::string_view text);
-std::string RightAligned(std::string_view text, int width);
+using ui::RightAligned;
 
 }  // namespace tiporax::print
