@@ -5,6 +5,8 @@
 #include <chrono>
 
 #include "raster/search/covering_search.h"
+#include "raster/search/known_constructions.h"
+#include "raster/search/reduction_seed.h"
 #include "raster/search/target_cover.h"
 
 namespace tiporax::raster {
@@ -13,6 +15,10 @@ namespace {
 
 constexpr std::int64_t kRasterStepsPerSlice = 250;
 constexpr std::int64_t kTargetStepsPerSlice = 200;
+// The seeding worker's time on the whole system's raster, and the renamings
+// of its rows it tries.
+constexpr auto kSeedSearchTime = std::chrono::milliseconds(1500);
+constexpr int kSeedRenamings = 48;
 
 // The open matches of a whole system as the raster search numbers them: the
 // two-way matches first, then the three-way ones, each in match order.
@@ -43,15 +49,20 @@ OpenMatches OpenMatchesOf(const TargetSet& set) {
   return open;
 }
 
+// The tip of a row of the raster search (digits in its numbering).
+std::uint32_t TipOfRow(const OpenMatches& open, std::uint32_t packed) {
+  std::uint32_t tip = open.fixed;
+  for (int k = 0; k < open.twoWay + open.threeWay; ++k)
+    tip |= open.value[k][(packed >> (2 * k)) & 3u] << (2 * open.match[k]);
+  return tip;
+}
+
 std::vector<std::int32_t> TargetsOfRows(const TargetSet& set, const OpenMatches& open, const CoverSearch& search,
                                         const std::vector<std::int32_t>& rows) {
   std::vector<std::int32_t> targets;
   targets.reserve(rows.size());
   for (const std::int32_t row : rows) {
-    const std::uint32_t packed = search.space.digits[static_cast<std::size_t>(row)];
-    std::uint32_t tip = open.fixed;
-    for (int k = 0; k < open.twoWay + open.threeWay; ++k)
-      tip |= open.value[k][(packed >> (2 * k)) & 3u] << (2 * open.match[k]);
+    const std::uint32_t tip = TipOfRow(open, search.space.digits[static_cast<std::size_t>(row)]);
     targets.push_back(set.placeOf[static_cast<std::size_t>(SpaceIndexOf(tip))]);
   }
   return targets;
@@ -139,10 +150,12 @@ void RunRasterWorker(ReductionSearch& shared, int index, bool adopts) {
   }
 }
 
-void RunTargetWorker(ReductionSearch& shared, int index, bool adopts, std::int32_t lowerBound) {
+void RunTargetWorker(ReductionSearch& shared, int index, bool adopts, std::int32_t lowerBound,
+                     std::vector<std::int32_t> start) {
   TargetCover search;
   StartTargetCover(search, *shared.set, shared.limit, lowerBound,
                    shared.seed + static_cast<std::uint64_t>(index) * 0x9E3779B97F4A7C15ull);
+  if (!start.empty()) AdoptTargetCover(search, std::move(start));
   std::vector<std::int32_t> better;
   std::int32_t betterUncovered = 0;
   while (true) {
@@ -157,12 +170,54 @@ void RunTargetWorker(ReductionSearch& shared, int index, bool adopts, std::int32
   }
 }
 
-void RunWorker(ReductionSearch& shared, int index, std::int32_t lowerBound) {
+// A raster of the whole system as tips: the raster search's best after a
+// while, and a known raster of one three-way match fewer with the last one
+// in full beside it.
+std::vector<std::vector<std::uint32_t>> SystemRasters(ReductionSearch& shared, int index) {
+  const TargetSet& set = *shared.set;
+  const OpenMatches open = OpenMatchesOf(set);
+  std::vector<std::vector<std::uint32_t>> rasters;
+  CoverSearch search;
+  StartCoverSearch(search, open.twoWay, open.threeWay, set.radius,
+                   shared.seed + static_cast<std::uint64_t>(index) * 0x9E3779B97F4A7C15ull, nullptr, &shared.stop);
+  const auto until = std::chrono::steady_clock::now() + kSeedSearchTime;
+  while (!search.finished && !shared.stop && !shared.finished && std::chrono::steady_clock::now() < until)
+    ContinueCoverSearch(search, kRasterStepsPerSlice);
+  if (!search.best.empty()) {
+    std::vector<std::uint32_t>& tips = rasters.emplace_back();
+    for (const std::int32_t row : search.best)
+      tips.push_back(TipOfRow(open, search.space.digits[static_cast<std::size_t>(row)]));
+  }
+  const int last = open.threeWay - 1;
+  const KnownConstruction* known = FindKnownConstruction(0, last, set.radius);
+  if (open.twoWay == 0 && known != nullptr) {
+    const OutcomeSpace fewer = MakeOutcomeSpace(0, last);
+    std::vector<std::uint32_t>& tips = rasters.emplace_back();
+    for (const std::int32_t row : ConstructionRows(fewer, *known))
+      for (std::uint32_t d = 0; d < 3; ++d)
+        tips.push_back(TipOfRow(open, fewer.digits[static_cast<std::size_t>(row)] | d << (2 * last)));
+  }
+  return rasters;
+}
+
+std::vector<std::int32_t> SeedCover(ReductionSearch& shared, int index) {
+  std::vector<std::int32_t> best;
+  for (const std::vector<std::uint32_t>& raster : SystemRasters(shared, index)) {
+    if (shared.stop || shared.finished) break;
+    std::vector<std::int32_t> cover = CoverFromSystemRaster(*shared.set, raster, kSeedRenamings, shared.seed + 1);
+    if (!cover.empty() && (best.empty() || cover.size() < best.size())) best = std::move(cover);
+  }
+  return best;
+}
+
+void RunWorker(ReductionSearch& shared, int index, std::int32_t lowerBound, int seedWorker) {
   const bool adopts = index % 2 == 0;
   if (ReducesAsWholeSystem(*shared.set, shared.limit))
     RunRasterWorker(shared, index, adopts);
+  else if (index == seedWorker && SeedsFromSystemRaster(*shared.set, shared.limit))
+    RunTargetWorker(shared, index, adopts, lowerBound, SeedCover(shared, index));
   else
-    RunTargetWorker(shared, index, adopts, lowerBound);
+    RunTargetWorker(shared, index, adopts, lowerBound, {});
   const std::lock_guard<std::mutex> guard(shared.lock);
   --shared.running;
   shared.changed.notify_all();
@@ -189,7 +244,10 @@ void StartReduction(ReductionSearch& search, const TargetSet& set, std::int32_t 
   }
   const int count = std::max(1, workers);
   search.running = count;
-  for (int i = 0; i < count; ++i) search.workers.emplace_back(RunWorker, std::ref(search), i, search.lowerBound);
+  // One worker that keeps its own way starts from the whole system's raster.
+  const int seedWorker = count > 1 ? 1 : 0;
+  for (int i = 0; i < count; ++i)
+    search.workers.emplace_back(RunWorker, std::ref(search), i, search.lowerBound, seedWorker);
 }
 
 void WaitForReduction(ReductionSearch& search, int ms) {

@@ -10,10 +10,6 @@ namespace tiporax::raster {
 
 namespace {
 
-// Above this many chosen tips the one to take out is the best of a sample:
-// looking at every chosen tip each step would cost more than the move.
-constexpr std::size_t kFullLookChosen = 256;
-constexpr int kRemovalSample = 96;
 // Above this many uncovered targets a step weighs a sample of them.
 constexpr std::size_t kWeighedPerStep = 96;
 // Tips near the target weighed for a swap, those with the best gain.
@@ -24,13 +20,72 @@ std::int32_t Near(TargetCover& search, std::int32_t t, std::vector<std::int32_t>
   return NearTargets(*search.set, t, buffer, out);
 }
 
-// The one chosen tip other than `except` within the radius of target e.
-std::int32_t OtherChosenNear(TargetCover& search, std::int32_t e, std::int32_t except) {
-  const std::int32_t* near = nullptr;
-  const std::int32_t n = Near(search, e, search.bufferB, near);
-  for (std::int32_t i = 0; i < n; ++i)
-    if (near[i] != except && search.chosenAt[static_cast<std::size_t>(near[i])] >= 0) return near[i];
-  return -1;
+// The chosen tip within the radius of target e when exactly one is.
+std::int32_t LoneChosenNear(const TargetCover& search, std::int32_t e) {
+  return static_cast<std::int32_t>(search.coverSum[static_cast<std::size_t>(e)]);
+}
+
+bool Better(const TargetCover& search, std::int32_t x, std::int32_t y) {
+  const std::int64_t sx = search.score[static_cast<std::size_t>(x)];
+  const std::int64_t sy = search.score[static_cast<std::size_t>(y)];
+  if (sx != sy) return sx > sy;
+  return search.changedAt[static_cast<std::size_t>(x)] < search.changedAt[static_cast<std::size_t>(y)];
+}
+
+void PlaceInHeap(TargetCover& search, std::size_t at, std::int32_t tip) {
+  search.heap[at] = tip;
+  search.heapAt[static_cast<std::size_t>(tip)] = static_cast<std::int32_t>(at);
+}
+
+void SiftUp(TargetCover& search, std::size_t at) {
+  const std::int32_t tip = search.heap[at];
+  while (at > 0) {
+    const std::size_t parent = (at - 1) / 2;
+    if (!Better(search, tip, search.heap[parent])) break;
+    PlaceInHeap(search, at, search.heap[parent]);
+    at = parent;
+  }
+  PlaceInHeap(search, at, tip);
+}
+
+void SiftDown(TargetCover& search, std::size_t at) {
+  const std::int32_t tip = search.heap[at];
+  const std::size_t size = search.heap.size();
+  while (true) {
+    std::size_t child = 2 * at + 1;
+    if (child >= size) break;
+    if (child + 1 < size && Better(search, search.heap[child + 1], search.heap[child])) ++child;
+    if (!Better(search, search.heap[child], tip)) break;
+    PlaceInHeap(search, at, search.heap[child]);
+    at = child;
+  }
+  PlaceInHeap(search, at, tip);
+}
+
+void PushHeap(TargetCover& search, std::int32_t tip) {
+  search.heap.push_back(tip);
+  SiftUp(search, search.heap.size() - 1);
+}
+
+void PopFromHeap(TargetCover& search, std::int32_t tip) {
+  const auto at = static_cast<std::size_t>(search.heapAt[static_cast<std::size_t>(tip)]);
+  search.heapAt[static_cast<std::size_t>(tip)] = -1;
+  const std::int32_t last = search.heap.back();
+  search.heap.pop_back();
+  if (last == tip) return;
+  PlaceInHeap(search, at, last);
+  SiftUp(search, at);
+  SiftDown(search, static_cast<std::size_t>(search.heapAt[static_cast<std::size_t>(last)]));
+}
+
+// A chosen tip's score changed by `delta`.
+void ChangeChosenScore(TargetCover& search, std::int32_t tip, std::int64_t delta) {
+  search.score[static_cast<std::size_t>(tip)] += delta;
+  const auto at = static_cast<std::size_t>(search.heapAt[static_cast<std::size_t>(tip)]);
+  if (delta > 0)
+    SiftUp(search, at);
+  else
+    SiftDown(search, at);
 }
 
 void Add(TargetCover& search, std::int32_t c) {
@@ -45,6 +100,7 @@ void Add(TargetCover& search, std::int32_t c) {
   for (const std::int32_t e : around) {
     const auto ei = static_cast<std::size_t>(e);
     const std::int32_t now = ++search.cover[ei];
+    search.coverSum[ei] += c;
     if (now == 1) {
       MarkCovered(search.uncovered, search.uncoveredAt, e);
       const std::int32_t* near = nullptr;
@@ -56,11 +112,11 @@ void Add(TargetCover& search, std::int32_t c) {
       }
       own -= search.weight[ei];
     } else if (now == 2) {
-      const std::int32_t other = OtherChosenNear(search, e, c);
-      if (other >= 0) search.score[static_cast<std::size_t>(other)] += search.weight[ei];
+      ChangeChosenScore(search, static_cast<std::int32_t>(search.coverSum[ei] - c), search.weight[ei]);
     }
   }
   search.score[static_cast<std::size_t>(c)] = own;
+  PushHeap(search, c);
 }
 
 void Remove(TargetCover& search, std::int32_t c) {
@@ -71,6 +127,7 @@ void Remove(TargetCover& search, std::int32_t c) {
   search.chosen.pop_back();
   search.chosenAt[static_cast<std::size_t>(c)] = -1;
   search.changedAt[static_cast<std::size_t>(c)] = search.steps;
+  PopFromHeap(search, c);
   const std::int32_t* nearC = nullptr;
   const std::int32_t n = Near(search, c, search.bufferA, nearC);
   // The list stays valid: every inner look goes through the other buffer.
@@ -79,6 +136,7 @@ void Remove(TargetCover& search, std::int32_t c) {
   for (const std::int32_t e : around) {
     const auto ei = static_cast<std::size_t>(e);
     const std::int32_t now = --search.cover[ei];
+    search.coverSum[ei] -= c;
     if (now == 0) {
       MarkUncovered(search.uncovered, search.uncoveredAt, e);
       const std::int32_t* near = nullptr;
@@ -90,8 +148,7 @@ void Remove(TargetCover& search, std::int32_t c) {
       }
       own += search.weight[ei];
     } else if (now == 1) {
-      const std::int32_t other = OtherChosenNear(search, e, -1);
-      if (other >= 0) search.score[static_cast<std::size_t>(other)] -= search.weight[ei];
+      ChangeChosenScore(search, LoneChosenNear(search, e), -search.weight[ei]);
     }
   }
   search.score[static_cast<std::size_t>(c)] = own;
@@ -104,12 +161,16 @@ void SetChosen(TargetCover& search, const std::vector<std::int32_t>& chosen) {
   for (const std::int32_t c : search.chosen) search.chosenAt[static_cast<std::size_t>(c)] = -1;
   search.chosen.clear();
   std::fill(search.cover.begin(), search.cover.end(), 0);
+  std::fill(search.coverSum.begin(), search.coverSum.end(), 0);
   for (const std::int32_t c : chosen) {
     search.chosenAt[static_cast<std::size_t>(c)] = static_cast<std::int32_t>(search.chosen.size());
     search.chosen.push_back(c);
     const std::int32_t* near = nullptr;
     const std::int32_t n = Near(search, c, search.bufferA, near);
-    for (std::int32_t i = 0; i < n; ++i) ++search.cover[static_cast<std::size_t>(near[i])];
+    for (std::int32_t i = 0; i < n; ++i) {
+      ++search.cover[static_cast<std::size_t>(near[i])];
+      search.coverSum[static_cast<std::size_t>(near[i])] += c;
+    }
   }
   search.uncovered.clear();
   std::fill(search.uncoveredAt.begin(), search.uncoveredAt.end(), -1);
@@ -129,41 +190,45 @@ void SetChosen(TargetCover& search, const std::vector<std::int32_t>& chosen) {
   }
   std::fill(search.mayReturn.begin(), search.mayReturn.end(), 1);
   search.lastAdded = -1;
+  for (const std::int32_t c : search.heap) search.heapAt[static_cast<std::size_t>(c)] = -1;
+  search.heap.clear();
+  for (const std::int32_t c : search.chosen) PushHeap(search, c);
 }
 
-bool Better(const TargetCover& search, std::int32_t x, std::int32_t y) {
-  const std::int64_t sx = search.score[static_cast<std::size_t>(x)];
-  const std::int64_t sy = search.score[static_cast<std::size_t>(y)];
-  if (sx != sy) return sx > sy;
-  return search.changedAt[static_cast<std::size_t>(x)] < search.changedAt[static_cast<std::size_t>(y)];
-}
-
-// The chosen tip whose loss weighs least, not the one just brought in.
-std::int32_t TipToTakeOut(TargetCover& search) {
-  std::int32_t pick = -1;
-  const auto size = static_cast<std::int32_t>(search.chosen.size());
-  const bool sample = search.chosen.size() > kFullLookChosen;
-  const std::int32_t looks = sample ? kRemovalSample : size;
-  for (std::int32_t k = 0; k < looks; ++k) {
-    const std::int32_t c = search.chosen[static_cast<std::size_t>(sample ? RandomBelow(search.random, size) : k)];
-    if (c == search.lastAdded && size > 1) continue;
-    if (pick < 0 || Better(search, c, pick)) pick = c;
+// The chosen tips with the least loss, best first, not the one just brought
+// in: the heap's top and what lies below it.
+void TopChosen(TargetCover& search, std::int32_t* top, int wanted) {
+  for (int k = 0; k < wanted; ++k) top[k] = -1;
+  // The best few of a heap lie within its first levels.
+  const std::size_t looks = std::min<std::size_t>(search.heap.size(), 7);
+  for (std::size_t i = 0; i < looks; ++i) {
+    std::int32_t c = search.heap[i];
+    if (c == search.lastAdded && search.heap.size() > 1) continue;
+    for (int k = 0; k < wanted && c >= 0; ++k)
+      if (top[k] < 0 || Better(search, c, top[k])) std::swap(c, top[k]);
   }
-  return pick < 0 ? search.chosen.front() : pick;
+}
+
+std::int32_t TipToTakeOut(TargetCover& search) {
+  std::int32_t top[1];
+  TopChosen(search, top, 1);
+  return top[0] < 0 ? search.chosen.front() : top[0];
 }
 
 void RaiseWeights(TargetCover& search) {
   const std::size_t count = search.uncovered.size();
   const std::size_t raised = std::min(count, kWeighedPerStep);
+  // A sample stands for all: each uncovered target gains one a step, on the average.
+  const auto by = static_cast<std::int64_t>((count + kWeighedPerStep - 1) / kWeighedPerStep);
   for (std::size_t k = 0; k < raised; ++k) {
     const std::int32_t e = search.uncovered[count <= kWeighedPerStep
                                                 ? k
                                                 : static_cast<std::size_t>(RandomBelow(
                                                       search.random, static_cast<std::int32_t>(count)))];
-    ++search.weight[static_cast<std::size_t>(e)];
+    search.weight[static_cast<std::size_t>(e)] += by;
     const std::int32_t* near = nullptr;
     const std::int32_t n = Near(search, e, search.bufferA, near);
-    for (std::int32_t i = 0; i < n; ++i) ++search.score[static_cast<std::size_t>(near[i])];
+    for (std::int32_t i = 0; i < n; ++i) search.score[static_cast<std::size_t>(near[i])] += by;
   }
 }
 
@@ -174,25 +239,6 @@ void KeepPartial(TargetCover& search) {
   if (left < search.bestPartialUncovered) {
     search.bestPartialUncovered = left;
     search.bestPartial = search.chosen;
-  }
-}
-
-// The chosen tips with the highest scores (the least loss), not the one
-// just brought in: the partners of a swap whose loss does not overlap it.
-void TopChosen(TargetCover& search, std::int32_t top[2]) {
-  top[0] = top[1] = -1;
-  const auto size = static_cast<std::int32_t>(search.chosen.size());
-  const bool sample = search.chosen.size() > kFullLookChosen;
-  const std::int32_t looks = sample ? kRemovalSample : size;
-  for (std::int32_t k = 0; k < looks; ++k) {
-    const std::int32_t c = search.chosen[static_cast<std::size_t>(sample ? RandomBelow(search.random, size) : k)];
-    if (c == search.lastAdded || c == top[0] || c == top[1]) continue;
-    if (top[0] < 0 || Better(search, c, top[0])) {
-      top[1] = top[0];
-      top[0] = c;
-    } else if (top[1] < 0 || Better(search, c, top[1])) {
-      top[1] = c;
-    }
   }
 }
 
@@ -216,7 +262,7 @@ void Step(TargetCover& search) {
     ins.resize(kSwapCandidates);
   }
   std::int32_t top[2];
-  TopChosen(search, top);
+  TopChosen(search, top, 2);
   std::int32_t bestIn = -1;
   std::int32_t bestOut = -1;
   std::int64_t bestValue = 0;
@@ -240,8 +286,7 @@ void Step(TargetCover& search) {
     for (std::int32_t i = 0; i < m; ++i) {
       const auto e = static_cast<std::size_t>(nearIn[i]);
       if (search.cover[e] != 1) continue;
-      const std::int32_t owner = OtherChosenNear(search, nearIn[i], -1);
-      if (owner < 0) continue;
+      const std::int32_t owner = LoneChosenNear(search, nearIn[i]);
       auto found = std::find_if(search.overlapOf.begin(), search.overlapOf.end(),
                                 [&](const auto& entry) { return entry.first == owner; });
       if (found == search.overlapOf.end())
@@ -282,22 +327,43 @@ void TakeCover(TargetCover& search) {
 }  // namespace
 
 std::vector<std::int32_t> GreedyTargetCover(const TargetSet& set, std::uint64_t seed) {
+  return GreedyCompletion(set, {}, seed);
+}
+
+std::vector<std::int32_t> GreedyCompletion(const TargetSet& set, std::vector<std::int32_t> chosen,
+                                           std::uint64_t seed) {
   const std::int32_t count = TargetCount(set);
   std::vector<std::int32_t> bufferA;
   std::vector<std::int32_t> bufferB;
   const std::int32_t* near = nullptr;
-  std::vector<std::int32_t> gain(static_cast<std::size_t>(count));
-  for (std::int32_t c = 0; c < count; ++c) gain[static_cast<std::size_t>(c)] = NearTargets(set, c, bufferA, near);
+  std::vector<char> covered(static_cast<std::size_t>(count), 0);
+  std::int32_t left = count;
+  for (const std::int32_t c : chosen) {
+    const std::int32_t n = NearTargets(set, c, bufferA, near);
+    for (std::int32_t i = 0; i < n; ++i)
+      if (!covered[static_cast<std::size_t>(near[i])]) {
+        covered[static_cast<std::size_t>(near[i])] = 1;
+        --left;
+      }
+  }
+  std::vector<std::int32_t> gain(static_cast<std::size_t>(count), 0);
+  if (chosen.empty()) {
+    for (std::int32_t c = 0; c < count; ++c) gain[static_cast<std::size_t>(c)] = NearTargets(set, c, bufferA, near);
+  } else {
+    for (std::int32_t e = 0; e < count; ++e) {
+      if (covered[static_cast<std::size_t>(e)]) continue;
+      const std::int32_t n = NearTargets(set, e, bufferA, near);
+      for (std::int32_t i = 0; i < n; ++i) ++gain[static_cast<std::size_t>(near[i])];
+    }
+  }
   std::vector<std::vector<std::int32_t>> bucket(static_cast<std::size_t>(set.largestNear) + 1);
   std::vector<std::int32_t> order(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
   std::uint64_t random = seed;
   for (std::int32_t i = count - 1; i > 0; --i)
     std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(RandomBelow(random, i + 1))]);
-  for (const std::int32_t c : order) bucket[static_cast<std::size_t>(gain[static_cast<std::size_t>(c)])].push_back(c);
-  std::vector<char> covered(static_cast<std::size_t>(count), 0);
-  std::vector<std::int32_t> chosen;
-  std::int32_t left = count;
+  for (const std::int32_t c : order)
+    if (gain[static_cast<std::size_t>(c)] > 0) bucket[static_cast<std::size_t>(gain[static_cast<std::size_t>(c)])].push_back(c);
   std::int32_t top = set.largestNear;
   while (left > 0) {
     while (bucket[static_cast<std::size_t>(top)].empty()) --top;
@@ -333,6 +399,8 @@ void StartTargetCover(TargetCover& search, const TargetSet& set, std::int32_t li
   const auto count = static_cast<std::size_t>(TargetCount(set));
   search.chosenAt.assign(count, -1);
   search.cover.assign(count, 0);
+  search.coverSum.assign(count, 0);
+  search.heapAt.assign(count, -1);
   search.weight.assign(count, 1);
   search.score.assign(count, 0);
   search.changedAt.assign(count, 0);

@@ -28,10 +28,16 @@ struct TargetCover {
   std::vector<std::int32_t> chosen;     // the tips being moved
   std::vector<std::int32_t> chosenAt;   // per target its place in `chosen`, or -1
   std::vector<std::int32_t> cover;      // chosen tips within the radius, per target
+  // Per target the sum of the chosen tips within the radius: with one of
+  // them left it names that one without a look at the neighbours.
+  std::vector<std::int64_t> coverSum;
   std::vector<std::int64_t> weight;     // per target
   std::vector<std::int64_t> score;      // gain of bringing a tip in, or minus its loss
   std::vector<std::int64_t> changedAt;  // step of a tip's last move
   std::vector<char> mayReturn;          // something near changed since it left
+  // The chosen tips as a heap, the least loss on top (ties: the older).
+  std::vector<std::int32_t> heap;
+  std::vector<std::int32_t> heapAt;     // per target its place in `heap`, or -1
   std::vector<std::int32_t> uncovered;
   std::vector<std::int32_t> uncoveredAt;
   std::vector<std::int32_t> best;       // the smallest cover found
@@ -52,6 +58,9 @@ struct TargetCover {
 // most targets not yet covered); with a limit only its first `limit` tips
 // when it needs more. Ties are broken by `seed`.
 std::vector<std::int32_t> GreedyTargetCover(const TargetSet& set, std::uint64_t seed);
+// The same from tips already chosen: the greedy covers what they leave.
+std::vector<std::int32_t> GreedyCompletion(const TargetSet& set, std::vector<std::int32_t> chosen,
+                                           std::uint64_t seed);
 
 // Prepares the search from the greedy cover; `lowerBound` from TargetLowerBound.
 void StartTargetCover(TargetCover& search, const TargetSet& set, std::int32_t limit,
