@@ -1,11 +1,12 @@
 // The reduction of filtered systems to a guarantee, against the plain greedy
 // cover (again and again the tip that covers the most tips not yet covered,
 // found by looking at every tip). The tips come from the filters' own
-// analysis of a selection, as the calculation keeps them. Every result is
-// checked by the plain count (every kept tip against every chosen one)
-// before anything is reported. The reduction gets 10 s on every core, or
-// stops earlier at its lower bound; a case fails when it keeps more than
-// 0.85 x the greedy rows.
+// analysis of a selection, as the calculation keeps them: 4 to 12 open
+// matches, 28 to 100 % of the system kept, a sure 11 and a sure 10. Every
+// result is checked by the plain count (every kept tip against every chosen
+// one) before anything is reported. The reduction gets 10 s on every core,
+// or stops earlier at its lower bound; a case is marked as failed when it
+// keeps more than 0.85 x the greedy rows.
 //
 // TIPORAX_BENCH_SECONDS caps the search time (for a quick look).
 #include <benchmark/benchmark.h>
@@ -41,16 +42,34 @@ struct Case {
   int guarantee;
 };
 
-// 4 to 8 open matches, 65 to 100 % of the tips kept, a sure 11 and a sure 10.
+// 4 to 12 open matches, 20 to 100 % of the tips kept, a sure 11 and a sure 10.
 constexpr Case kCases[] = {
     {"4 Dreiwege, Filter, 11", 0, 4, 1, 4, 0, 4, 11},
     {"4 Dreiwege, Filter, 10", 0, 4, 1, 4, 0, 4, 10},
     {"5 Dreiwege, Filter, 11", 0, 5, 0, 4, 0, 3, 11},
+    {"5 Dreiwege, 39 %, 11", 0, 5, 1, 3, 0, 1, 11},
     {"2+3 Wege, Filter, 11", 2, 3, 1, 4, 0, 4, 11},
     {"6 Dreiwege, 100 %, 11", 0, 6, 0, 0, 0, 0, 11},
+    {"6 Dreiwege, 32 %, 11", 0, 6, 2, 3, 2, 3, 11},
+    {"6 Dreiwege, 69 %, 10", 0, 6, 1, 3, 1, 3, 10},
     {"7 Dreiwege, 100 %, 11", 0, 7, 0, 0, 0, 0, 11},
+    {"7 Dreiwege, 40 %, 11", 0, 7, 2, 4, 1, 2, 11},
     {"2+6 Wege, Filter, 11", 2, 6, 2, 6, 1, 9, 11},
     {"2+6 Wege, Filter, 10", 2, 6, 1, 6, 0, 9, 10},
+    {"8 Dreiwege, 32 %, 11", 0, 8, 2, 3, 2, 3, 11},
+    {"8 Dreiwege, 47 %, 10", 0, 8, 1, 3, 1, 3, 10},
+    {"9 Dreiwege, 54 %, 11", 0, 9, 2, 4, 2, 4, 11},
+    {"9 Dreiwege, 88 %, 11", 0, 9, 1, 5, 1, 5, 11},
+    {"10 Dreiwege, 82 %, 11", 0, 10, 1, 5, 1, 5, 11},
+    {"10 Dreiwege, 82 %, 10", 0, 10, 1, 5, 1, 5, 10},
+    {"10 Dreiwege, 32 %, 11", 0, 10, 3, 5, 2, 3, 11},
+    {"10 Dreiwege, 48 %, 10", 0, 10, 2, 4, 2, 4, 10},
+    {"11 Dreiwege, 39 %, 11", 0, 11, 2, 4, 2, 4, 11},
+    {"11 Dreiwege, 74 %, 11", 0, 11, 1, 5, 1, 5, 11},
+    {"12 Dreiwege, 44 %, 11", 0, 12, 3, 5, 3, 5, 11},
+    {"12 Dreiwege, 86 %, 11", 0, 12, 1, 6, 1, 6, 11},
+    {"12 Dreiwege, 28 %, 10", 0, 12, 4, 6, 3, 4, 10},
+    {"12 Dreiwege, 79 %, 10", 0, 12, 2, 6, 2, 6, 10},
 };
 
 // Bankers first, then the two-way matches, then the three-way ones.
