@@ -145,8 +145,7 @@ PrintDocument RasterPrint(const GameHeading& heading, const std::vector<game::Ti
     for (int k = 0; k < band; ++k) numbers += RightAligned(std::to_string(k + 1), kRasterCellWidth);
     for (int m = 1; m <= game::kMatches; ++m) {
       std::string& row = block[1 + m];
-      row.assign(m < 10 ? " " : "");
-      row += std::to_string(m);
+      row = RightAligned(std::to_string(m), 2);
       for (int k = 0; k < band; ++k) {
         row.append(kRasterCellWidth - 1, ' ');
         row += game::OutcomeChar(tips[first + k][m - 1]);
