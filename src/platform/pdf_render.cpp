@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -58,21 +57,43 @@ int StatusOf(PdfDocument& document) {
 void Close(PdfDocument& document) {
   if (document.context != nullptr) cairo_destroy(ContextOf(document));
   if (document.surface != nullptr) cairo_surface_destroy(SurfaceOf(document));
+  cairo_glyph_free(static_cast<cairo_glyph_t*>(document.glyphs));
   document.context = nullptr;
   document.surface = nullptr;
+  document.glyphs = nullptr;
 }
 
-// cairo writes through this into the document's own descriptor (carried as
-// the closure), so the file it fills is the one BeginPdf opened and checked.
-cairo_status_t WriteToDescriptor(void* closure, const unsigned char* data, unsigned int length) {
-  const int fd = static_cast<int>(reinterpret_cast<std::intptr_t>(closure));
+// cairo's output is held back until it fills a block of this size.
+constexpr std::size_t kWriteBlock = 64 * 1024;
+
+bool WriteAll(int fd, const unsigned char* data, std::size_t length) {
   while (length > 0) {
     const ssize_t n = write(fd, data, length);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return CAIRO_STATUS_WRITE_ERROR;
+    if (n <= 0) return false;
     data += n;
-    length -= static_cast<unsigned int>(n);
+    length -= static_cast<std::size_t>(n);
   }
+  return true;
+}
+
+bool WritePending(PdfDocument& document) {
+  const bool written = WriteAll(document.fd, document.pending.data(), document.pending.size());
+  document.pending.clear();
+  return written;
+}
+
+// cairo writes through this into the document's own descriptor (the
+// document is the closure), so the file it fills is the one BeginPdf opened
+// and checked.
+cairo_status_t WriteToDocument(void* closure, const unsigned char* data, unsigned int length) {
+  PdfDocument& document = *static_cast<PdfDocument*>(closure);
+  if (document.pending.size() + length > kWriteBlock) {
+    if (!WritePending(document)) return CAIRO_STATUS_WRITE_ERROR;
+    if (length >= kWriteBlock)
+      return WriteAll(document.fd, data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  }
+  document.pending.insert(document.pending.end(), data, data + length);
   return CAIRO_STATUS_SUCCESS;
 }
 
@@ -104,9 +125,9 @@ bool FontMatches() {
 
 // The glyph of each code page 437 character in the document's font.
 // Control bytes have no glyph on paper and are set as blanks; the blanks
-// are set too, so that a line is one run of glyphs at the font's own pitch,
-// which the PDF holds as a plain string. A character the font lacks is left
-// out.
+// inside a line are set too, so that a line is one run of glyphs at the
+// font's own pitch, which the PDF holds as a plain string. A character the
+// font lacks is left out.
 void LookUpGlyphs(PdfDocument& document, cairo_scaled_font_t* font) {
   for (int c = ' '; c < 256; ++c) {
     const std::string utf8 = cp437::ToUtf8(std::string(1, static_cast<char>(c)));
@@ -153,10 +174,15 @@ int BeginPdf(PdfDocument& document, std::string_view programPath, PaperSize pape
   }
 
   const PaperPoints size = PointsOf(paper);
-  document.surface = cairo_pdf_surface_create_for_stream(
-      WriteToDescriptor, reinterpret_cast<void*>(static_cast<std::intptr_t>(document.fd)), size.width,
-      size.height);
+  document.pending.clear();
+  document.pending.reserve(kWriteBlock);
+  document.surface = cairo_pdf_surface_create_for_stream(WriteToDocument, &document, size.width, size.height);
   document.context = cairo_create(SurfaceOf(document));
+  document.glyphs = cairo_glyph_allocate(kPdfPageLines * kPdfPageColumns);
+  if (document.glyphs == nullptr) {
+    AbandonPdf(document);
+    return kPdfWriteFailed;
+  }
   if (const int error = StatusOf(document); error != kPdfOk) {
     AbandonPdf(document);
     return error;
@@ -183,25 +209,42 @@ int BeginPdf(PdfDocument& document, std::string_view programPath, PaperSize pape
   return StatusOf(document);
 }
 
+// cairo spends as much on a blank as on a letter, and a blank left out inside
+// a string costs it more still (an adjustment of the string, printed as a
+// number). A run of blanks is left out only where the page's text moves to
+// its next glyph anyway: at the start and the end of a line, and where the
+// run is wider than cairo lets a string's adjustment be (ten text units, the
+// font size ten times), where it starts a new text position instead.
+std::size_t LongestBlanksKept(const PdfDocument& document) {
+  return static_cast<std::size_t>(10 * document.fontSize / document.advance);
+}
+
 int AddPdfPage(PdfDocument& document, const std::vector<std::string>& lines) {
   if (document.context == nullptr) return kPdfCannotCreate;
   cairo_t* cr = ContextOf(document);
-  // The whole page in one call, each character at its cell; blanks at the
-  // end of a line are left out.
-  std::vector<cairo_glyph_t> glyphs;
-  glyphs.reserve(static_cast<std::size_t>(kPdfPageLines) * kPdfPageColumns);
-  const int count = std::min(static_cast<int>(lines.size()), kPdfPageLines);
-  for (int i = 0; i < count; ++i) {
-    std::string_view line = std::string_view(lines[i]).substr(0, kPdfPageColumns);
-    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  // The whole page in one call, each character at its cell.
+  auto* const glyphs = static_cast<cairo_glyph_t*>(document.glyphs);
+  const std::size_t longestKept = LongestBlanksKept(document);
+  int count = 0;
+  const int lineCount = std::min(static_cast<int>(lines.size()), kPdfPageLines);
+  for (int i = 0; i < lineCount; ++i) {
+    const std::string_view line = std::string_view(lines[i]).substr(0, kPdfPageColumns);
     const double y = document.top + i * document.lineHeight + document.ascent;
-    for (std::size_t column = 0; column < line.size(); ++column) {
+    for (std::size_t column = 0; column < line.size();) {
       const auto c = static_cast<unsigned char>(line[column]);
-      if (!document.drawn[c]) continue;
-      glyphs.push_back({document.glyph[c], document.left + static_cast<double>(column) * document.advance, y});
+      if (c == ' ') {
+        const std::size_t end = std::min(line.find_first_not_of(' ', column), line.size());
+        if (column == 0 || end == line.size() || end - column > longestKept) {
+          column = end;
+          continue;
+        }
+      }
+      if (document.drawn[c])
+        glyphs[count++] = {document.glyph[c], document.left + static_cast<double>(column) * document.advance, y};
+      ++column;
     }
   }
-  if (!glyphs.empty()) cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+  if (count > 0) cairo_show_glyphs(cr, glyphs, count);
   cairo_show_page(cr);
   ++document.pages;
   return StatusOf(document);
@@ -223,6 +266,8 @@ int FinishPdf(PdfDocument& document) {
   cairo_surface_finish(SurfaceOf(document));
   int error = StatusOf(document);
   Close(document);
+  if (error == kPdfOk && !WritePending(document)) error = kPdfWriteFailed;
+  document.pending.clear();
   if (error == kPdfOk && !EndsAsPdf(document.fd)) error = kPdfWriteFailed;
   if (close(document.fd) != 0 && error == kPdfOk) error = kPdfWriteFailed;
   document.fd = -1;
@@ -231,6 +276,7 @@ int FinishPdf(PdfDocument& document) {
 
 void AbandonPdf(PdfDocument& document) {
   Close(document);
+  document.pending.clear();
   CloseFile(document);
   if (!document.hostPath.empty()) std::remove(document.hostPath.c_str());
 }

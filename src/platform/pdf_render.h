@@ -21,12 +21,18 @@ enum PdfError : int {
   kPdfWriteFailed = 3,   // writing failed on the way (disk full)
 };
 
-// An open PDF being written; `surface` and `context` belong to the renderer.
+// An open PDF being written; `surface`, `context` and `glyphs` belong to the
+// renderer. It stays in its place from BeginPdf to FinishPdf or AbandonPdf
+// (the renderer writes through its address).
 struct PdfDocument {
   void* surface = nullptr;
   void* context = nullptr;
+  void* glyphs = nullptr;  // room for the glyphs of a full page
   std::string hostPath;
   int fd = -1;  // the file the renderer writes into
+  // What the renderer has not yet written into the file: cairo gives its
+  // output a few bytes at a time, the file takes it in blocks.
+  std::vector<unsigned char> pending;
   double fontSize = 0;
   double lineHeight = 0;
   double left = 0;

@@ -132,21 +132,25 @@ PrintDocument RasterPrint(const GameHeading& heading, const std::vector<game::Ti
       HeadLine("Raster  Kunde: " + heading.customer + "  Spiel: " + heading.game, heading));
   document.head.push_back(std::string(kPageColumns, '-'));
   const int count = static_cast<int>(tips.size());
+  const std::string total = std::to_string(count);
+  // A band's lines are built in place, band after band: a full system
+  // prints tens of thousands of them.
+  std::vector<std::string> block(game::kMatches + 3);
+  for (std::string& line : block) line.reserve(kPageColumns);
   for (int first = 0; first < count; first += kRasterTipsPerBand) {
     const int band = std::min(kRasterTipsPerBand, count - first);
-    std::vector<std::string> block;
-    block.push_back("Tips " + std::to_string(first + 1) + " bis " + std::to_string(first + band) +
-                    " von " + std::to_string(count));
-    std::string numbers = "Sp";
+    block[0] = "Tips " + std::to_string(first + 1) + " bis " + std::to_string(first + band) + " von " + total;
+    std::string& numbers = block[1];
+    numbers.assign("Sp");
     for (int k = 0; k < band; ++k) numbers += RightAligned(std::to_string(k + 1), kRasterCellWidth);
-    block.push_back(numbers);
     for (int m = 1; m <= game::kMatches; ++m) {
-      std::string row = RightAligned(std::to_string(m), 2);
-      for (int k = 0; k < band; ++k)
-        row += std::string(kRasterCellWidth - 1, ' ') + game::OutcomeChar(tips[first + k][m - 1]);
-      block.push_back(row);
+      std::string& row = block[1 + m];
+      row = RightAligned(std::to_string(m), 2);
+      for (int k = 0; k < band; ++k) {
+        row.append(kRasterCellWidth - 1, ' ');
+        row += game::OutcomeChar(tips[first + k][m - 1]);
+      }
     }
-    block.push_back("");
     AddBlock(document, block);
   }
   if (count == 0) AddLine(document, "Keine Tips");

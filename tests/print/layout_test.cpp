@@ -2,10 +2,13 @@
 // coupons, raster, protocol, win report and the results list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/pdf_render.h"
 #include "print/coupon_layout.h"
 #include "print/protocol_layout.h"
 #include "print/report_layouts.h"
@@ -39,6 +42,75 @@ class RenderedLayout : public ::testing::Test {
 };
 
 GameHeading Heading() { return {"MEIER", "Wochenende", "14/26", "24.12.2026"}; }
+
+// A word the reader finds on the page and where it starts.
+struct PlacedWord {
+  double x;
+  double y;
+  std::string text;
+};
+
+// The words of a PDF's first page with their places (pdftotext's boxes).
+std::vector<PlacedWord> WordsOnFirstPage(const std::string& hostPath) {
+  const std::string boxes = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + hostPath + "' - 2>/dev/null");
+  std::vector<PlacedWord> words;
+  for (std::size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+    const std::size_t x = boxes.find("xMin=\"", at) + 6;
+    const std::size_t y = boxes.find("yMin=\"", at) + 6;
+    const std::size_t text = boxes.find('>', at) + 1;
+    words.push_back({std::stod(boxes.substr(x)), std::stod(boxes.substr(y)),
+                     boxes.substr(text, boxes.find("</word>", text) - text)});
+  }
+  return words;
+}
+
+// Every character stays in its cell however its line is spaced: blanks at
+// the start of a line, short and long runs of them inside it, blanks only,
+// umlauts and box characters.
+TEST_F(RenderedLayout, EveryWordStandsAtItsColumn) {
+  const std::vector<std::string> lines = {
+      "Links",
+      std::string("          eingerückt"_cp),
+      "A" + std::string(20, ' ') + "B" + std::string(40, ' ') + "C",
+      " 1  X  2" + std::string(16, ' ') + "16" + std::string(17, ' ') + "17",
+      std::string(12, ' '),
+      std::string("ÄÖÜ äöü ß  ╔═╗ ║ ╚═╝"_cp),
+      std::string(79, ' ') + "Z",
+      "Ende   ",
+  };
+  const std::string path = drive_.root + "/out.pdf";
+  platform::PdfDocument measures;
+  ASSERT_EQ(platform::BeginPdf(measures, path, platform::PaperSize::A4), platform::kPdfOk);
+  platform::AbandonPdf(measures);
+  PrintDocument document;
+  document.pages.push_back(lines);
+  int pages = 0;
+  Render(document, pages);
+
+  std::vector<PlacedWord> expected;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double y = measures.top + static_cast<double>(i) * measures.lineHeight;
+    for (std::size_t column = lines[i].find_first_not_of(' '); column != std::string::npos;) {
+      const std::size_t end = std::min(lines[i].find(' ', column), lines[i].size());
+      expected.push_back({measures.left + static_cast<double>(column) * measures.advance, y,
+                          cp437::ToUtf8(lines[i].substr(column, end - column))});
+      column = lines[i].find_first_not_of(' ', end);
+    }
+  }
+  // In the order of the page's lines, left to right.
+  std::vector<PlacedWord> read = WordsOnFirstPage(path);
+  const auto line = [&](const PlacedWord& word) { return std::lround((word.y - measures.top) / measures.lineHeight); };
+  std::sort(read.begin(), read.end(), [&](const PlacedWord& a, const PlacedWord& b) {
+    return line(a) != line(b) ? line(a) < line(b) : a.x < b.x;
+  });
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i].text, expected[i].text);
+    // The reader adds up the font's widths in thousandths of its size.
+    EXPECT_NEAR(read[i].x, expected[i].x, measures.advance / 10) << expected[i].text;
+    EXPECT_NEAR(read[i].y, expected[i].y, measures.lineHeight / 4) << expected[i].text;
+  }
+}
 
 // Tip t takes outcome 1, X, 2 in turn, shifted by the match.
 std::vector<game::TipRow> Tips(int count) {
