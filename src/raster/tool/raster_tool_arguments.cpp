@@ -15,26 +15,6 @@ namespace {
 constexpr int kLowestGuarantee = 10;
 constexpr int kHighestGuarantee = 12;
 
-// A whole number without sign or other characters; false when it is none
-// or larger than `most`.
-bool ParseCount(std::string_view text, int most, int& value) {
-  if (text.empty() || text.size() > 9) return false;
-  int number = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + (c - '0');
-  }
-  if (number > most) return false;
-  value = number;
-  return true;
-}
-
-ToolCommand Refused(std::string message) {
-  ToolCommand command;
-  command.error = std::move(message);
-  return command;
-}
-
 std::string Text(std::string_view cp) { return std::string(cp); }
 
 ToolCommand ParseCheck(const std::vector<std::string>& arguments) {
@@ -119,6 +99,24 @@ ToolCommand ParseGenerate(const std::vector<std::string>& arguments) {
 }
 
 }  // namespace
+
+bool ParseCount(std::string_view text, int most, int& value) {
+  if (text.empty() || text.size() > 9) return false;
+  int number = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + (c - '0');
+  }
+  if (number > most) return false;
+  value = number;
+  return true;
+}
+
+ToolCommand Refused(std::string message) {
+  ToolCommand command;
+  command.error = std::move(message);
+  return command;
+}
 
 std::string DefaultRasterName(int guarantee) { return "GAR" + std::to_string(guarantee); }
 

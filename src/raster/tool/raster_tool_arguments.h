@@ -51,6 +51,12 @@ struct ToolOption {
 };
 ToolOption SplitOption(std::string_view argument);
 
+// A whole number without sign or other characters; false when it is none
+// or larger than `most`.
+bool ParseCount(std::string_view text, int most, int& value);
+// A command that is refused with a message.
+ToolCommand Refused(std::string message);
+
 // The raster name when none is given: "GAR" + the guarantee.
 std::string DefaultRasterName(int guarantee);
 

@@ -21,28 +21,10 @@ using namespace tiporax::literals;
 namespace {
 
 constexpr long long kProgressEveryMs = 250;
-constexpr std::uint32_t kMostTips = 531441;
+constexpr int kMostTips = 531441;
 
 std::string Text(std::string_view cp) { return std::string(cp); }
 std::string Grouped(long long value) { return ui::FormatGrouped(value); }
-
-ToolCommand Refused(std::string message) {
-  ToolCommand command;
-  command.error = std::move(message);
-  return command;
-}
-
-bool ParseWhole(std::string_view text, std::uint32_t most, std::uint32_t& value) {
-  if (text.empty() || text.size() > 9) return false;
-  std::uint64_t number = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  if (number > most) return false;
-  value = static_cast<std::uint32_t>(number);
-  return true;
-}
 
 int Fail(const std::string& message, int code) {
   platform::WriteErrorLine(Text("tiporax-raster: "_cp) + message);
@@ -86,22 +68,22 @@ ToolCommand ParseReduce(const std::vector<std::string>& arguments) {
         return Refused(Text("Der Option "_cp) + std::string(option) + Text(" fehlt ihr Wert"_cp));
       value = arguments[++i];
     }
-    std::uint32_t number = 0;
+    int number = 0;
     if (option == "--garantie") {
-      if (!ParseWhole(value, 11, number) || number < 10)
+      if (!ParseCount(value, 11, number) || number < 10)
         return Refused(Text("Unbekannte Garantie: "_cp) + std::string(value) +
                        Text(" (erlaubt sind 11 und 10 Richtige)"_cp));
-      command.guarantee = static_cast<int>(number);
+      command.guarantee = number;
       guaranteeGiven = true;
     } else if (option == "--zeit") {
-      if (!ParseWhole(value, kMaxSearchSeconds, number))
+      if (!ParseCount(value, kMaxSearchSeconds, number))
         return Refused(Text("Ungültige Suchzeit: "_cp) + std::string(value) +
                        Text(" (ganze Sekunden, 0 bis 604800)"_cp));
-      command.seconds = static_cast<int>(number);
+      command.seconds = number;
     } else {
-      if (!ParseWhole(value, kMostTips, number) || number == 0)
+      if (!ParseCount(value, kMostTips, number) || number == 0)
         return Refused(Text("Ungültige Tipzahl: "_cp) + std::string(value) + Text(" (1 bis 531441)"_cp));
-      command.tipLimit = number;
+      command.tipLimit = static_cast<std::uint32_t>(number);
     }
   }
   if (files.size() != 1)
